@@ -1,0 +1,32 @@
+# Sourced by run.sh and test.sh: installs, through apt-get, whatever of the project's
+# packages is missing on a Debian or Ubuntu machine. Installs nothing when all are present.
+
+ZV_BUILD_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libqt6opengl6-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+# Tests draw with Mesa's software OpenGL on a virtual X server.
+ZV_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri)
+
+zv_missing_packages() {
+  local pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || echo "$pkg"
+  done
+}
+
+zv_install_packages() {
+  local missing
+  missing=$(zv_missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+  fi
+  echo "Installing missing packages:" $missing
+  # shellcheck disable=SC2086
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  # shellcheck disable=SC2086
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
