@@ -1,0 +1,304 @@
+#include "view/canvas.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include <QImage>
+#include <QMetaMethod>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "canvas_peer.h"
+
+namespace {
+
+using zv::Canvas;
+using zv::CanvasPeer;
+
+// Colours go from 0..1 to 8 bits; the rasteriser may round either way.
+constexpr int CHANNEL_TOLERANCE = 1;
+
+// The canvas as the central widget places it in the smallest window.
+constexpr int CANVAS_WIDTH = 600;
+constexpr int CANVAS_HEIGHT = 720;
+constexpr float VIEW_WIDTH = 130.0f * CANVAS_WIDTH / CANVAS_HEIGHT;
+
+const QColor BACKGROUND(179, 128, 128);
+const QColor BLACK(0, 0, 0);
+const QColor WHITE(255, 255, 255);
+const QColor RED(255, 0, 0);
+const QColor WEIGHT_BLUE(51, 77, 204);
+
+// A point in drawing units (x = 0 at the centre, y = -15 at the top edge) as a pixel.
+QPoint toPixel(float x, float y) {
+    return {static_cast<int>(std::lround((x / VIEW_WIDTH + 0.5f) * CANVAS_WIDTH)),
+            static_cast<int>(std::lround((y + 15.0f) / 130.0f * CANVAS_HEIGHT))};
+}
+
+// A point on the time bar, x measured from the view's left edge.
+QPoint barPixel(float x) {
+    return toPixel(x - 0.5f * VIEW_WIDTH, -13.5f);
+}
+
+bool sameColor(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= CHANNEL_TOLERANCE &&
+           std::abs(a.green() - b.green()) <= CHANNEL_TOLERANCE &&
+           std::abs(a.blue() - b.blue()) <= CHANNEL_TOLERANCE;
+}
+
+class CanvasTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void metaObjectOffersTheFifteenSlotsInOrder() {
+        Canvas canvas(30, nullptr);
+        const QMetaObject* meta = canvas.metaObject();
+        QCOMPARE(meta->className(), "zv::Canvas");
+        QStringList own;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            own << QString::fromLatin1(meta->method(i).methodSignature());
+        }
+        QCOMPARE(own, QStringList({"start()", "stop()", "pause()", "update()", "setSegmentCnt(int)",
+                                   "setSegmentLength(float)", "setNodeMass(float)",
+                                   "setNodeRadius(float)", "setAmplitude(float)",
+                                   "setAngFrequency(float)", "setViscosity(float)",
+                                   "setDensity(float)", "setIntegrator(QString)",
+                                   "setPrecision(QString)", "setStepExp(int)"}));
+    }
+
+    void setSegmentCntClearsDeflectionsAndRescales_data() {
+        QTest::addColumn<int>("count");
+        QTest::addRow("same count") << 2;
+        QTest::addRow("more segments") << 5;
+        QTest::addRow("fewer segments") << 1;
+        QTest::addRow("longest chain") << 128;
+    }
+
+    void setSegmentCntClearsDeflectionsAndRescales() {
+        QFETCH(int, count);
+        Canvas canvas(30, nullptr);
+        canvas.setSegmentCnt(2);
+        canvas.setSegmentLength(0.5f);
+        CanvasPeer::setupPendulum(canvas).setDeflection(1, 0.3f);
+        CanvasPeer::setupPendulum(canvas).setDeflection(2, 0.4f);
+
+        canvas.setSegmentCnt(count);
+
+        const zv::Pendulum& p = CanvasPeer::setupPendulum(canvas);
+        QCOMPARE(p.segmentCnt(), static_cast<unsigned int>(count));
+        for (unsigned int i = 0; i < p.weightCnt(); ++i) {
+            QCOMPARE(p.deflection(static_cast<int>(i)), 0.0f);
+        }
+        QCOMPARE(CanvasPeer::scale(canvas), Canvas::HEIGHT / (static_cast<float>(count) * 0.5f));
+        QCOMPARE(CanvasPeer::setupPositions(canvas), p.positions());
+    }
+
+    void setSegmentLengthKeepsDeflections() {
+        Canvas canvas(30, nullptr);
+        CanvasPeer::setupPendulum(canvas).setDeflection(1, 1.2f);
+
+        canvas.setSegmentLength(2.0f);
+
+        const zv::Pendulum& p = CanvasPeer::setupPendulum(canvas);
+        QCOMPARE(p.deflection(1), 1.2f);
+        QCOMPARE(p.length(), 2.0f);
+        QCOMPARE(CanvasPeer::scale(canvas), 50.0f);
+        // The cached positions follow the new length: a drop of sqrt(4 - 1.44) = 1.6.
+        QCOMPARE(CanvasPeer::setupPositions(canvas).size(), std::size_t{2});
+        QCOMPARE(CanvasPeer::setupPositions(canvas)[1].x, 1.2f);
+        QVERIFY(qFuzzyCompare(CanvasPeer::setupPositions(canvas)[1].y, 1.6f));
+    }
+
+    void massAndRadiusKeepDeflectionsAndPositions() {
+        Canvas canvas(30, nullptr);
+        CanvasPeer::setupPendulum(canvas).setDeflection(1, 0.6f);
+        canvas.setSegmentLength(1.0f);
+        const auto positions = CanvasPeer::setupPositions(canvas);
+
+        canvas.setNodeMass(3.0f);
+        canvas.setNodeRadius(0.35f);
+
+        const zv::Pendulum& p = CanvasPeer::setupPendulum(canvas);
+        QCOMPARE(p.mass(), 3.0f);
+        QCOMPARE(p.radius(), 0.35f);
+        QCOMPARE(p.deflection(1), 0.6f);
+        QCOMPARE(CanvasPeer::setupPositions(canvas), positions);
+        QCOMPARE(CanvasPeer::scale(canvas), 100.0f);
+    }
+
+    void driverAndFluidSlotsStoreTheirOwnValue() {
+        Canvas canvas(30, nullptr);
+        canvas.setAngFrequency(20.0f);
+        canvas.setAmplitude(0.5f);
+        canvas.setViscosity(0.25f);
+        canvas.setDensity(1000.0f);
+        QCOMPARE(CanvasPeer::angFrequency(canvas), 20.0f);
+        QCOMPARE(CanvasPeer::amplitude(canvas), 0.5f);
+        QCOMPARE(CanvasPeer::viscosity(canvas), 0.25f);
+        QCOMPARE(CanvasPeer::density(canvas), 1000.0f);
+    }
+
+    void setStepExpGivesAPowerOfTwo_data() {
+        QTest::addColumn<int>("exp");
+        QTest::addColumn<float>("step");
+        QTest::addRow("2^-6, the panel's coarsest") << 6 << 0.015625f;
+        QTest::addRow("2^-9, the panel's default") << 9 << 0.001953125f;
+        QTest::addRow("2^-16, the panel's finest") << 16 << 1.52587890625e-05f;
+        QTest::addRow("2^0") << 0 << 1.0f;
+    }
+
+    void setStepExpGivesAPowerOfTwo() {
+        QFETCH(int, exp);
+        QFETCH(float, step);
+        Canvas canvas(30, nullptr);
+        QCOMPARE(CanvasPeer::step(canvas), 0.0001f);
+        canvas.setStepExp(exp);
+        QCOMPARE(CanvasPeer::step(canvas), step);
+    }
+
+    void kindsMatchTheExactTexts_data() {
+        QTest::addColumn<bool>("fromRk4Double");  // else from Euler in single precision
+        QTest::addColumn<QString>("integrator");
+        QTest::addColumn<int>("integratorKind");
+        QTest::addColumn<QString>("precision");
+        QTest::addColumn<int>("precisionKind");
+        QTest::addRow("Euler and Float") << true << "Euler" << 0 << "Float" << 0;
+        QTest::addRow("RK4 and Double") << false << "RK4" << 1 << "Double" << 1;
+        QTest::addRow("rk4 and double are ignored") << false << "rk4" << 0 << "double" << 0;
+        QTest::addRow("euler and float are ignored") << true << "euler" << 1 << "float" << 1;
+        QTest::addRow("padding is ignored") << false << "RK4 " << 0 << " Double" << 0;
+        QTest::addRow("empty text is ignored") << true << "" << 1 << "" << 1;
+        QTest::addRow("the other list's text is ignored") << false << "Double" << 0 << "RK4" << 0;
+    }
+
+    void kindsMatchTheExactTexts() {
+        QFETCH(bool, fromRk4Double);
+        QFETCH(QString, integrator);
+        QFETCH(int, integratorKind);
+        QFETCH(QString, precision);
+        QFETCH(int, precisionKind);
+        Canvas canvas(30, nullptr);
+        canvas.setIntegrator(fromRk4Double ? "RK4" : "Euler");
+        canvas.setPrecision(fromRk4Double ? "Double" : "Float");
+        canvas.setIntegrator(integrator);
+        canvas.setPrecision(precision);
+        QCOMPARE(CanvasPeer::integratorKind(canvas), integratorKind);
+        QCOMPARE(CanvasPeer::precisionKind(canvas), precisionKind);
+    }
+
+    void indicesOfVanishedNodesAreForgotten_data() {
+        QTest::addColumn<int>("hover");
+        QTest::addColumn<int>("hold");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("expectedHover");
+        QTest::addColumn<int>("expectedHold");
+        QTest::addRow("hovered node gone") << 4 << 0 << 3 << 0 << 0;
+        QTest::addRow("held node gone") << 0 << 5 << 2 << 0 << 0;
+        QTest::addRow("hovered last node kept") << 3 << 0 << 3 << 3 << 0;
+        QTest::addRow("held node kept") << 0 << 2 << 2 << 0 << 2;
+    }
+
+    void indicesOfVanishedNodesAreForgotten() {
+        QFETCH(int, hover);
+        QFETCH(int, hold);
+        QFETCH(int, count);
+        QFETCH(int, expectedHover);
+        QFETCH(int, expectedHold);
+        Canvas canvas(30, nullptr);
+        canvas.setSegmentCnt(5);
+        CanvasPeer::hoverIndex(canvas) = hover;
+        CanvasPeer::holdIndex(canvas) = hold;
+        canvas.setSegmentCnt(count);
+        QCOMPARE(CanvasPeer::hoverIndex(canvas), expectedHover);
+        QCOMPARE(CanvasPeer::holdIndex(canvas), expectedHold);
+    }
+
+    void renderedFrameShowsTheChain_data() {
+        QTest::addColumn<int>("segments");
+        QTest::addColumn<float>("length");
+        QTest::addColumn<float>("radius");
+        QTest::addColumn<int>("hover");
+        QTest::addColumn<int>("hold");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QColor>("color");
+        // The default chain: anchor at (0, 0), bottom node at (0, 100), discs of radius 20.
+        QTest::addRow("background")
+            << 1 << 1.0f << 0.2f << 0 << 0 << toPixel(-40, 50) << BACKGROUND;
+        QTest::addRow("anchor") << 1 << 1.0f << 0.2f << 0 << 0 << toPixel(8, 5) << BLACK;
+        QTest::addRow("bottom node")
+            << 1 << 1.0f << 0.2f << 0 << 0 << toPixel(8, 105) << WEIGHT_BLUE;
+        QTest::addRow("time bar, first stretch")
+            << 1 << 1.0f << 0.2f << 0 << 0 << barPixel(20) << BLACK;
+        QTest::addRow("time bar, second stretch")
+            << 1 << 1.0f << 0.2f << 0 << 0 << barPixel(60) << WHITE;
+        QTest::addRow("time bar, third stretch")
+            << 1 << 1.0f << 0.2f << 0 << 0 << barPixel(100) << BLACK;
+        QTest::addRow("hovered bottom node")
+            << 1 << 1.0f << 0.2f << 1 << 0 << toPixel(8, 105) << WHITE;
+        QTest::addRow("held bottom node") << 1 << 1.0f << 0.2f << 0 << 1 << toPixel(8, 105) << RED;
+        // 21 units from the centre: outside the node's disc, inside the larger highlight.
+        QTest::addRow("highlight beyond the node")
+            << 1 << 1.0f << 0.2f << 1 << 0 << toPixel(21, 100) << WHITE;
+        QTest::addRow("no highlight beyond the node")
+            << 1 << 1.0f << 0.2f << 0 << 0 << toPixel(21, 100) << BACKGROUND;
+        // The panel's defaults: 3 segments of length 2 still span 0 to 100, discs of 4.2 units.
+        QTest::addRow("panel defaults, second node")
+            << 3 << 2.0f << 0.25f << 0 << 0 << toPixel(2, 66.7f) << WEIGHT_BLUE;
+        QTest::addRow("panel defaults, between nodes")
+            << 3 << 2.0f << 0.25f << 0 << 0 << toPixel(2, 50) << BACKGROUND;
+    }
+
+    void renderedFrameShowsTheChain() {
+        QFETCH(int, segments);
+        QFETCH(float, length);
+        QFETCH(float, radius);
+        QFETCH(int, hover);
+        QFETCH(int, hold);
+        QFETCH(QPoint, pixel);
+        QFETCH(QColor, color);
+        Canvas canvas(30, nullptr);
+        canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        // Fixed-function drawing needs a compatibility context, not a core profile.
+        QVERIFY(canvas.context() != nullptr);
+        QVERIFY(canvas.context()->format().profile() != QSurfaceFormat::CoreProfile);
+        canvas.setSegmentCnt(segments);
+        canvas.setSegmentLength(length);
+        canvas.setNodeRadius(radius);
+        CanvasPeer::hoverIndex(canvas) = hover;
+        CanvasPeer::holdIndex(canvas) = hold;
+
+        const QImage image = canvas.grabFramebuffer();
+        QCOMPARE(image.size(), QSize(CANVAS_WIDTH, CANVAS_HEIGHT));
+        QVERIFY(qFuzzyCompare(CanvasPeer::viewWidth(canvas), VIEW_WIDTH));
+        const QColor actual = image.pixelColor(pixel);
+        QVERIFY2(sameColor(actual, color),
+                 qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                                .arg(pixel.x())
+                                .arg(pixel.y())
+                                .arg(actual.name(), color.name())));
+    }
+
+    // Nothing but the frame timer repaints the canvas: a changed radius reaches the screen alone.
+    void frameTimerShowsChangesOnScreen() {
+        Canvas canvas(30, nullptr);
+        canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        const QPoint pixel = toPixel(30, 100);
+        const auto onScreen = [&] {
+            return canvas.screen()->grabWindow(canvas.winId()).toImage().pixelColor(pixel);
+        };
+        QTRY_VERIFY(sameColor(onScreen(), BACKGROUND));
+        canvas.setNodeRadius(0.4f);
+        QTRY_VERIFY(sameColor(onScreen(), WEIGHT_BLUE));
+    }
+};
+
+}  // namespace
+
+QTEST_MAIN(CanvasTest)
+#include "canvas_test.moc"

@@ -1,0 +1,276 @@
+#include "view/frame.h"
+
+#include <cmath>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "view/canvas.h"
+
+namespace {
+
+using zv::Canvas;
+using zv::Frame;
+using zv::Pendulum;
+using Kind = Frame::Kind;
+using Point = Frame::Point;
+using Color = Frame::Color;
+
+// Rim vertices come from single-precision sines and cosines scaled up to 100 drawing units, and
+// cross corners from a chain of float translations and scalings: a few float ulps of 100.
+constexpr float VERTEX_TOLERANCE = 1e-4f;
+
+// The cross's two bars in its 4 by 4 box, in drawing order.
+const std::vector<Point> CROSS_CORNERS{{1, 0}, {4, 3}, {3, 4}, {0, 1},
+                                       {0, 3}, {3, 0}, {4, 1}, {1, 4}};
+
+Pendulum chain(unsigned int segments, float length, float radius,
+               const std::vector<float>& deflections = {}) {
+    Pendulum p(segments, length, 1.0f, radius);
+    for (std::size_t i = 0; i < deflections.size(); ++i) {
+        p.setDeflection(static_cast<int>(i), deflections[i]);
+    }
+    return p;
+}
+
+std::vector<Frame::Primitive> pendulumFrame(const Pendulum& p, float scale, int hover = 0,
+                                            int hold = 0) {
+    Frame frame;
+    frame.paintPendulum(p, scale, hover, hold);
+    return frame.primitives();
+}
+
+std::vector<Frame::Primitive> timeFrame(float t, float viewWidth) {
+    Frame frame;
+    frame.paintTime(t, viewWidth);
+    return frame.primitives();
+}
+
+void expectNear(const Point& actual, const Point& expected) {
+    EXPECT_NEAR(actual.x, expected.x, VERTEX_TOLERANCE) << "y = " << actual.y;
+    EXPECT_NEAR(actual.y, expected.y, VERTEX_TOLERANCE) << "x = " << actual.x;
+}
+
+// A disc is a fan of its centre and 17 rim vertices at k/16 of a turn, the last closing it.
+void expectDisc(const Frame::Primitive& disc, const Point& centre, float radius) {
+    EXPECT_EQ(disc.kind, Kind::TriangleFan);
+    ASSERT_EQ(disc.vertices.size(), 18u);
+    expectNear(disc.vertices[0], centre);
+    for (int k = 0; k <= 16; ++k) {
+        const double a = k / 16.0 * 2.0 * zv::math::PI;
+        expectNear(disc.vertices[k + 1], {centre.x + static_cast<float>(std::cos(a) * radius),
+                                          centre.y + static_cast<float>(std::sin(a) * radius)});
+    }
+    expectNear(disc.vertices[17], disc.vertices[1]);
+}
+
+std::vector<Color> colorsOf(const std::vector<Frame::Primitive>& primitives) {
+    std::vector<Color> colors;
+    for (const auto& p : primitives) {
+        colors.push_back(p.color);
+    }
+    return colors;
+}
+
+std::vector<Frame::Primitive> crossesOf(const std::vector<Frame::Primitive>& primitives) {
+    std::vector<Frame::Primitive> crosses;
+    for (const auto& p : primitives) {
+        if (p.kind == Kind::Quads) {
+            crosses.push_back(p);
+        }
+    }
+    return crosses;
+}
+
+TEST(FramePendulumTest, DefaultPendulumSpansOneHundredUnitsWithDiscsOfRadiusTwenty) {
+    const auto frame = pendulumFrame(Pendulum(), 100.0f);
+    ASSERT_EQ(frame.size(), 3u);
+    EXPECT_EQ(frame[0],
+              (Frame::Primitive{Kind::LineStrip, Canvas::SEGMENT_COLOR, {{0, 0}, {0, 100}}}));
+    EXPECT_EQ(frame[1].color, Canvas::ANCHOR_COLOR);
+    expectDisc(frame[1], {0, 0}, 20.0f);
+    EXPECT_EQ(frame[2].color, Canvas::WEIGHT_COLOR);
+    expectDisc(frame[2], {0, 100}, 20.0f);
+}
+
+TEST(FramePendulumTest, PanelDefaultChainFillsTheHeightWithSmallDiscs) {
+    const float scale = Canvas::HEIGHT / 6.0f;
+    const auto frame = pendulumFrame(chain(3, 2.0f, 0.25f), scale);
+    ASSERT_EQ(frame.size(), 5u);
+    ASSERT_EQ(frame[0].vertices.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        expectNear(frame[0].vertices[i], {0.0f, 100.0f * static_cast<float>(i) / 3.0f});
+    }
+    EXPECT_EQ(colorsOf(frame),
+              (std::vector<Color>{Canvas::SEGMENT_COLOR, Canvas::ANCHOR_COLOR, Canvas::WEIGHT_COLOR,
+                                  Canvas::WEIGHT_COLOR, Canvas::WEIGHT_COLOR}));
+    for (int i = 0; i < 4; ++i) {
+        expectDisc(frame[1 + i], frame[0].vertices[i], 0.25f * 100.0f / 6.0f);
+    }
+}
+
+struct HighlightCase {
+    const char* name;
+    int hover;
+    int hold;
+    int node;  // highlighted node, 0 = none
+    Color color;
+};
+
+void PrintTo(const HighlightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FrameHighlightTest : public ::testing::TestWithParam<HighlightCase> {};
+
+TEST_P(FrameHighlightTest, HighlightFollowsTheWeightDiscsAndHoverWins) {
+    const HighlightCase& c = GetParam();
+    const float scale = 50.0f;
+    const auto frame = pendulumFrame(chain(2, 1.0f, 0.2f), scale, c.hover, c.hold);
+    // Line, anchor and two weights, then the highlight, if any.
+    ASSERT_EQ(frame.size(), c.node == 0 ? 4u : 5u);
+    if (c.node != 0) {
+        EXPECT_EQ(frame[4].color, c.color);
+        expectDisc(frame[4], {0.0f, 50.0f * static_cast<float>(c.node)},
+                   Canvas::RADIUS_FACTOR * 0.2f * scale);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Indices, FrameHighlightTest,
+                         ::testing::Values(HighlightCase{"none", 0, 0, 0, {}},
+                                           HighlightCase{"hovered", 2, 0, 2, Canvas::HOVER_COLOR},
+                                           HighlightCase{"held", 0, 1, 1, Canvas::HOLD_COLOR},
+                                           HighlightCase{"hoverWinsOverHold", 1, 2, 1,
+                                                         Canvas::HOVER_COLOR}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CrossCase {
+    const char* name;
+    unsigned int segments;
+    float length;
+    std::vector<float> deflections;
+    std::vector<Point> centres;  // model units
+};
+
+void PrintTo(const CrossCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FrameCrossTest : public ::testing::TestWithParam<CrossCase> {};
+
+TEST_P(FrameCrossTest, CrossesMarkOnlyFlatSegmentsAtTheirMidpoints) {
+    const CrossCase& c = GetParam();
+    const float scale = Canvas::HEIGHT / (static_cast<float>(c.segments) * c.length);
+    const auto frame = pendulumFrame(chain(c.segments, c.length, 0.1f, c.deflections), scale);
+    const auto crosses = crossesOf(frame);
+    ASSERT_EQ(crosses.size(), c.centres.size());
+    // Crosses come last, after the line and the discs.
+    ASSERT_GE(frame.size(), crosses.size());
+    for (std::size_t i = 0; i < crosses.size(); ++i) {
+        EXPECT_EQ(frame[frame.size() - crosses.size() + i], crosses[i]);
+    }
+
+    const float side = Canvas::CROSS_FACTOR * c.length * scale;
+    for (std::size_t i = 0; i < crosses.size(); ++i) {
+        EXPECT_EQ(crosses[i].color, Canvas::CROSS_COLOR);
+        ASSERT_EQ(crosses[i].vertices.size(), CROSS_CORNERS.size());
+        const Point centre = scale * c.centres[i];
+        // Two bars in a box of the given side around the centre.
+        for (std::size_t k = 0; k < CROSS_CORNERS.size(); ++k) {
+            expectNear(crosses[i].vertices[k],
+                       centre + side / 4.0f * (CROSS_CORNERS[k] - Point{2.0f, 2.0f}));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, FrameCrossTest,
+    ::testing::Values(CrossCase{"verticalChain", 3, 2.0f, {}, {}},
+                      // A node pulled out by a full segment length lies level with the anchor.
+                      CrossCase{"pulledOutByOneLength", 1, 1.0f, {0.0f, 1.0f}, {{0.5f, 0.0f}}},
+                      CrossCase{"pulledOutFurther", 1, 1.0f, {0.0f, -1.5f}, {{-0.75f, 0.0f}}},
+                      // Only the middle segment is flat; the one below it hangs straight.
+                      CrossCase{
+                          "middleSegmentFlat", 3, 1.0f, {0.0f, 0.0f, 2.5f, 2.5f}, {{1.25f, 1.0f}}},
+                      // A gap of 0.996 leaves a drop of about 0.089, under a tenth of the length.
+                      CrossCase{"nearlyFlat",
+                                1,
+                                1.0f,
+                                {0.0f, 0.996f},
+                                {{0.498f, 0.5f * std::sqrt(1.0f - 0.996f * 0.996f)}}},
+                      // A gap of 0.99 leaves a drop of about 0.141: no cross.
+                      CrossCase{"steepEnough", 1, 1.0f, {0.0f, 0.99f}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FramePendulumTest, PrimitivesComeInDrawingOrder) {
+    const auto frame = pendulumFrame(chain(2, 1.0f, 0.2f, {0.0f, 0.0f, 1.0f}), 50.0f, 1, 0);
+    std::vector<Kind> kinds;
+    for (const auto& p : frame) {
+        kinds.push_back(p.kind);
+    }
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::LineStrip, Kind::TriangleFan, Kind::TriangleFan,
+                                        Kind::TriangleFan, Kind::TriangleFan, Kind::Quads}));
+    EXPECT_EQ(colorsOf(frame),
+              (std::vector<Color>{Canvas::SEGMENT_COLOR, Canvas::ANCHOR_COLOR, Canvas::WEIGHT_COLOR,
+                                  Canvas::WEIGHT_COLOR, Canvas::HOVER_COLOR, Canvas::CROSS_COLOR}));
+}
+
+struct TimeCase {
+    float t;
+    float viewWidth;
+    float firstStripe;  // left end of the first black stretch, from the view's left edge
+    int count;
+};
+
+class FrameTimeTest : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(FrameTimeTest, StripesScrollLeftOneStretchPerSecond) {
+    const TimeCase& c = GetParam();
+    const auto frame = timeFrame(c.t, c.viewWidth);
+    ASSERT_EQ(frame.size(), 2u);
+    // The view's top-left corner, in view coordinates.
+    const Point corner{-0.5f * c.viewWidth, -Canvas::MARGIN};
+    const float bottom = corner.y + Canvas::BAR_WIDTH;
+
+    EXPECT_EQ(frame[0],
+              (Frame::Primitive{
+                  Kind::Quads,
+                  Canvas::SECOND_POS_COLOR,
+                  {corner, {-corner.x, corner.y}, {-corner.x, bottom}, {corner.x, bottom}}}));
+
+    EXPECT_EQ(frame[1].kind, Kind::Quads);
+    EXPECT_EQ(frame[1].color, Canvas::SECOND_NEG_COLOR);
+    ASSERT_EQ(frame[1].vertices.size(), 4u * static_cast<std::size_t>(c.count));
+    for (int i = 0; i < c.count; ++i) {
+        const float x0 = c.firstStripe + 80.0f * static_cast<float>(i);
+        const float x1 = x0 + 40.0f;
+        const auto* v = &frame[1].vertices[4 * static_cast<std::size_t>(i)];
+        expectNear(v[0], corner + Point{x0, 0.0f});
+        expectNear(v[1], corner + Point{x1, 0.0f});
+        expectNear(v[2], corner + Point{x1, Canvas::BAR_WIDTH});
+        expectNear(v[3], corner + Point{x0, Canvas::BAR_WIDTH});
+    }
+}
+
+// With a view 160 units wide, six stripes cover it whatever the phase; the default window's
+// canvas (600 by 720 pixels) is 130 * 600 / 720 units wide and needs four.
+INSTANTIATE_TEST_SUITE_P(Times, FrameTimeTest,
+                         ::testing::Values(TimeCase{0.0f, 160.0f, -80.0f, 6},
+                                           TimeCase{0.5f, 160.0f, -100.0f, 6},
+                                           TimeCase{1.0f, 160.0f, -120.0f, 6},
+                                           TimeCase{2.0f, 160.0f, -80.0f, 6},
+                                           TimeCase{3.5f, 160.0f, -140.0f, 6},
+                                           TimeCase{0.0f, 130.0f * 600.0f / 720.0f, -80.0f, 4}));
+
+TEST(FrameTimeTest, TimeBarDropsThePendulumScaling) {
+    Frame frame;
+    frame.paintPendulum(Pendulum(), 100.0f, 0, 0);
+    frame.paintTime(0.0f, 160.0f);
+    const auto& primitives = frame.primitives();
+    ASSERT_EQ(primitives.size(), 5u);
+    EXPECT_EQ(primitives[3], timeFrame(0.0f, 160.0f)[0]);
+    EXPECT_EQ(primitives[4], timeFrame(0.0f, 160.0f)[1]);
+}
+
+}  // namespace
