@@ -1,0 +1,200 @@
+#include "numerics/queue.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using zv::Queue;
+
+// An item that counts its live instances, so that a leak or a double destruction shows.
+struct Counted {
+    static inline int live = 0;
+    int value;
+
+    Counted(int value) : value(value) { ++live; }
+    Counted(const Counted& other) : value(other.value) { ++live; }
+    Counted& operator=(const Counted&) = default;
+    ~Counted() { --live; }
+};
+
+class QueueTest : public ::testing::Test {
+protected:
+    void SetUp() override { Counted::live = 0; }
+    void TearDown() override { EXPECT_EQ(Counted::live, 0); }
+};
+
+template <typename E, typename F>
+void expectThrowWithMessage(F&& f, const std::string& message) {
+    try {
+        f();
+        ADD_FAILURE() << "no exception, expected: " << message;
+    } catch (const E& e) {
+        EXPECT_EQ(e.what(), message);
+    }
+}
+
+void pushAll(Queue<Counted>& q, std::initializer_list<int> values) {
+    for (int v : values) {
+        q.push(Counted(v));
+    }
+}
+
+int popFront(Queue<Counted>& q) {
+    const int v = q.front().value;
+    q.pop();
+    return v;
+}
+
+TEST_F(QueueTest, ZeroCapacityIsRefused) {
+    expectThrowWithMessage<std::invalid_argument>(
+        [] { Queue<Counted> q(0); }, "Queue::setCapacity(): Capacity must be greater than zero.");
+    Queue<Counted> q(2);
+    expectThrowWithMessage<std::invalid_argument>(
+        [&] { q.setCapacity(0); }, "Queue::setCapacity(): Capacity must be greater than zero.");
+    EXPECT_EQ(q.capacity(), 2u);
+}
+
+TEST_F(QueueTest, IndicesWrapAroundAndFullOrEmptyMisuseThrows) {
+    Queue<Counted> q(3);
+    pushAll(q, {1, 2, 3});
+    EXPECT_TRUE(q.full());
+    expectThrowWithMessage<std::range_error>([&] { q.push(Counted(4)); },
+                                             "Queue::push(): Pushing to a full container.");
+    EXPECT_EQ(q.size(), 3u);
+    EXPECT_EQ(q.front().value, 1);
+    q.pop();
+    q.pop();
+    pushAll(q, {4, 5});
+    EXPECT_EQ(popFront(q), 3);
+    EXPECT_EQ(popFront(q), 4);
+    EXPECT_EQ(popFront(q), 5);
+    EXPECT_TRUE(q.empty());
+    expectThrowWithMessage<std::range_error>([&] { q.front(); },
+                                             "Queue::front(): Looking up empty container.");
+    expectThrowWithMessage<std::range_error>([&] { q.pop(); },
+                                             "Queue::pop(): Popping an empty container.");
+    EXPECT_EQ(q.size(), 0u);
+}
+
+TEST_F(QueueTest, FrontIsTheQueuesOwnCopy) {
+    Queue<Counted> q(2);
+    Counted item(7);
+    q.push(item);
+    item.value = 8;
+    EXPECT_EQ(q.front().value, 7);
+    EXPECT_NE(&q.front(), &item);
+}
+
+TEST_F(QueueTest, ShrinkBelowSizeWaitsUntilTheQueueDrainsBelowIt) {
+    Queue<Counted> q(5);
+    pushAll(q, {1, 2, 3, 4});
+    q.setCapacity(2);
+    EXPECT_EQ(q.capacity(), 2u);
+    EXPECT_TRUE(q.full());
+    q.pop();
+    q.pop();
+    EXPECT_EQ(q.size(), 2u);
+    EXPECT_TRUE(q.full());
+    q.pop();
+    EXPECT_EQ(q.size(), 1u);
+    EXPECT_EQ(q.capacity(), 2u);
+    EXPECT_EQ(q.front().value, 4);
+    q.push(Counted(5));
+    EXPECT_TRUE(q.full());
+    EXPECT_EQ(popFront(q), 4);
+    EXPECT_EQ(popFront(q), 5);
+}
+
+TEST_F(QueueTest, GrowingAWrappedFullQueueKeepsTheOrder) {
+    Queue<Counted> q(4);
+    pushAll(q, {1, 2, 3, 4});
+    q.pop();
+    q.pop();
+    pushAll(q, {5, 6});  // now wraps past the end of the slots
+    q.setCapacity(8);
+    EXPECT_FALSE(q.full());
+    pushAll(q, {7, 8, 9, 10});
+    EXPECT_TRUE(q.full());
+    for (int expected = 3; expected <= 10; ++expected) {
+        EXPECT_EQ(popFront(q), expected);
+    }
+}
+
+TEST_F(QueueTest, CapacityEqualToSizeReallocatesAtOnceAndStaysFull) {
+    Queue<Counted> q(4);
+    pushAll(q, {1, 2, 3});
+    q.pop();
+    pushAll(q, {4, 5});  // wraps
+    q.pop();             // 3, 4, 5 held, wrapped
+    q.setCapacity(q.size());
+    EXPECT_EQ(q.capacity(), 3u);
+    EXPECT_TRUE(q.full());
+    EXPECT_EQ(popFront(q), 3);
+    q.push(Counted(6));
+    EXPECT_EQ(popFront(q), 4);
+    EXPECT_EQ(popFront(q), 5);
+    EXPECT_EQ(popFront(q), 6);
+}
+
+TEST_F(QueueTest, EveryItemIsDestroyedExactlyOnce) {
+    {
+        Queue<Counted> q(4);
+        pushAll(q, {1, 2, 3, 4});
+        q.pop();
+        EXPECT_EQ(Counted::live, 3);
+        q.clear();
+        EXPECT_EQ(Counted::live, 0);
+        pushAll(q, {5, 6, 7});
+        q.setCapacity(1);  // pending shrink at destruction
+    }
+    EXPECT_EQ(Counted::live, 0);
+}
+
+// A long random sequence against std::deque: the capacity model is simply "full when the size
+// reaches the last capacity set", which covers the deferred shrink.
+TEST_F(QueueTest, RandomOperationsMatchADeque) {
+    std::mt19937 rng(20240611);
+    std::uniform_int_distribution<int> op(0, 9);
+    std::uniform_int_distribution<unsigned int> cap(1, 12);
+    {
+        Queue<Counted> q(5);
+        std::deque<int> model;
+        unsigned int capacity = 5;
+        for (int i = 0; i < 100000; ++i) {
+            const int o = op(rng);
+            if (o < 5) {
+                if (model.size() >= capacity) {
+                    EXPECT_THROW(q.push(Counted(i)), std::range_error);
+                } else {
+                    q.push(Counted(i));
+                    model.push_back(i);
+                }
+            } else if (o < 9) {
+                if (model.empty()) {
+                    EXPECT_THROW(q.pop(), std::range_error);
+                } else {
+                    q.pop();
+                    model.pop_front();
+                }
+            } else {
+                capacity = cap(rng);
+                q.setCapacity(capacity);
+            }
+            ASSERT_EQ(q.size(), model.size()) << "operation " << i;
+            ASSERT_EQ(q.capacity(), capacity);
+            ASSERT_EQ(q.full(), model.size() >= capacity);
+            ASSERT_EQ(q.empty(), model.empty());
+            if (!model.empty()) {
+                ASSERT_EQ(q.front().value, model.front()) << "operation " << i;
+            }
+            ASSERT_EQ(Counted::live, static_cast<int>(model.size()));
+        }
+    }
+}
+
+}  // namespace
