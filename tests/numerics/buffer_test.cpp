@@ -1,0 +1,278 @@
+#include "numerics/buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace {
+
+using zv::Buffer;
+using zv::Spawner;
+
+// Bound on anything that could hang; far above what any of these waits needs on a loaded
+// machine, and never a pass criterion.
+constexpr auto HANG_BOUND = std::chrono::seconds(30);
+
+const std::string NOT_BUFFERING =
+    "Buffer::waitWhileEmpty(): Not buffering. Waiting while the buffer is empty leads to a "
+    "deadlock.";
+
+// An item that counts its live instances, so that a leak or a double destruction shows.
+struct Counted {
+    static inline std::atomic<int> live = 0;
+    int value;
+
+    explicit Counted(int value) : value(value) { ++live; }
+    Counted(const Counted& other) : value(other.value) { ++live; }
+    Counted& operator=(const Counted&) = default;
+    ~Counted() { --live; }
+};
+
+// Hands out 0, 1, 2, ... and remembers the threads it was called on.
+class CountingSpawner : public Spawner<Counted> {
+public:
+    static inline int destroyed = 0;
+
+    ~CountingSpawner() override { ++destroyed; }
+
+    Counted spawn() override {
+        threads.insert(std::this_thread::get_id());
+        return Counted(spawned++);
+    }
+
+    std::atomic<int> spawned = 0;
+    std::set<std::thread::id> threads;  // read only after the producer has been joined
+};
+
+bool waitUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + HANG_BOUND;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Runs f on another thread; a hang ends the test run instead of blocking it forever.
+void returnsInTime(const std::function<void()>& f) {
+    auto done = std::async(std::launch::async, f);
+    if (done.wait_for(HANG_BOUND) != std::future_status::ready) {
+        std::fprintf(stderr, "hung for %lld s\n", static_cast<long long>(HANG_BOUND.count()));
+        std::abort();
+    }
+    done.get();
+}
+
+template <typename E, typename F>
+void expectThrowWithMessage(F&& f, const std::string& message) {
+    try {
+        f();
+        ADD_FAILURE() << "no exception, expected: " << message;
+    } catch (const E& e) {
+        EXPECT_EQ(e.what(), message);
+    }
+}
+
+constexpr unsigned int CAPACITY = 4;
+
+class BufferTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Counted::live = 0;
+        CountingSpawner::destroyed = 0;
+    }
+    void TearDown() override { EXPECT_EQ(Counted::live, 0); }
+
+    void expectStopped(const Buffer<Counted>& buffer) {
+        EXPECT_FALSE(buffer.running());
+        EXPECT_FALSE(buffer.buffering());
+        EXPECT_TRUE(buffer.empty());
+    }
+
+    bool waitUntilSpawned(int n) {
+        return waitUntil([&] { return spawner.spawned >= n; });
+    }
+
+    CountingSpawner spawner;
+};
+
+TEST_F(BufferTest, CannotStartWithoutASpawner) {
+    Buffer<Counted> buffer(nullptr, CAPACITY);
+    expectThrowWithMessage<std::runtime_error>(
+        [&] { buffer.startBuffering(); },
+        "Buffer::startBuffering(): Cannot start buffering withount a spawner.");
+    expectStopped(buffer);
+}
+
+TEST_F(BufferTest, ZeroCapacityIsRefused) {
+    expectThrowWithMessage<std::invalid_argument>(
+        [&] { Buffer<Counted> buffer(&spawner, 0); },
+        "Queue::setCapacity(): Capacity must be greater than zero.");
+}
+
+TEST_F(BufferTest, FillsToCapacityThenSpawnsOneMorePerItemTaken) {
+    Buffer<Counted> buffer(&spawner, CAPACITY);
+    buffer.startBuffering();
+    ASSERT_TRUE(waitUntilSpawned(CAPACITY));
+    EXPECT_EQ(buffer.next().value, 0);
+    EXPECT_EQ(buffer.next().value, 1);
+    EXPECT_EQ(buffer.next().value, 2);
+    ASSERT_TRUE(waitUntilSpawned(CAPACITY + 3));
+    // The queue is full again, so the producer cannot have spawned more before the join.
+    returnsInTime([&] { buffer.stop(); });
+    EXPECT_EQ(spawner.spawned, static_cast<int>(CAPACITY) + 3);
+    expectStopped(buffer);
+}
+
+TEST_F(BufferTest, ConsumerFasterThanProducerGetsEveryItemInOrder) {
+    Buffer<Counted> buffer(&spawner, CAPACITY);
+    buffer.startBuffering();
+    returnsInTime([&] {
+        for (int i = 0; i < 5000; ++i) {
+            ASSERT_EQ(buffer.next().value, i);
+        }
+    });
+}
+
+TEST_F(BufferTest, PeekShowsTheFrontUntilItIsPopped) {
+    Buffer<Counted> buffer(&spawner, CAPACITY);
+    buffer.startBuffering();
+    const Counted& first = buffer.peek();
+    EXPECT_EQ(first.value, 0);
+    EXPECT_EQ(&buffer.peek(), &first);
+    buffer.pop();
+    EXPECT_EQ(buffer.peek().value, 1);
+}
+
+TEST_F(BufferTest, PauseResumeAndStopKeepTheSequence) {
+    Buffer<Counted> buffer(&spawner, CAPACITY);
+    buffer.startBuffering();
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(buffer.next().value, i);
+    }
+    ASSERT_TRUE(waitUntilSpawned(10 + CAPACITY));
+    buffer.pause();
+    EXPECT_TRUE(buffer.running());
+    EXPECT_FALSE(buffer.buffering());
+
+    // A paused buffer hands out nothing, though items are queued, and keeps them.
+    expectThrowWithMessage<std::runtime_error>([&] { buffer.next(); }, NOT_BUFFERING);
+    expectThrowWithMessage<std::runtime_error>([&] { buffer.peek(); }, NOT_BUFFERING);
+    expectThrowWithMessage<std::runtime_error>([&] { buffer.pop(); }, NOT_BUFFERING);
+    EXPECT_TRUE(buffer.running());
+    EXPECT_FALSE(buffer.empty());
+
+    buffer.startBuffering();
+    for (int i = 10; i < 30; ++i) {
+        ASSERT_EQ(buffer.next().value, i);
+    }
+    returnsInTime([&] { buffer.stop(); });
+    EXPECT_EQ(spawner.threads.size(), 1u) << "a resume must continue on the same thread";
+    expectStopped(buffer);
+
+    // The queued items are gone; the spawner goes on from where it was.
+    const int spawned = spawner.spawned;
+    buffer.startBuffering();
+    EXPECT_EQ(buffer.next().value, spawned);
+    EXPECT_EQ(buffer.next().value, spawned + 1);
+}
+
+TEST_F(BufferTest, TakingFromAStoppedBufferThrows) {
+    Buffer<Counted> buffer(&spawner, CAPACITY);
+    expectThrowWithMessage<std::runtime_error>([&] { buffer.next(); }, NOT_BUFFERING);
+    expectStopped(buffer);
+}
+
+// Each row leaves the producer in a different place before stop().
+struct StopCase {
+    const char* name;
+    std::function<void(Buffer<Counted>&, CountingSpawner&)> prepare;
+};
+
+class BufferStopTest : public BufferTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(BufferStopTest, StopReturnsAndLeavesAStoppedBufferThatCanStartAgain) {
+    Buffer<Counted> buffer(&spawner, CAPACITY);
+    GetParam().prepare(buffer, spawner);
+    returnsInTime([&] { buffer.stop(); });
+    expectStopped(buffer);
+    EXPECT_EQ(Counted::live, 0);
+
+    // Nothing queued before the stop comes out; the spawner goes on from where it was.
+    const int spawned = spawner.spawned;
+    buffer.startBuffering();
+    EXPECT_EQ(buffer.next().value, spawned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, BufferStopTest,
+    ::testing::Values(
+        StopCase{"NeverStarted", [](Buffer<Counted>&, CountingSpawner&) {}},
+        StopCase{"StoppedAlready", [](Buffer<Counted>& b, CountingSpawner&) { b.stop(); }},
+        StopCase{"JustStarted", [](Buffer<Counted>& b, CountingSpawner&) { b.startBuffering(); }},
+        StopCase{"AsleepOnAFullQueue",
+                 [](Buffer<Counted>& b, CountingSpawner& s) {
+                     b.startBuffering();
+                     ASSERT_TRUE(waitUntil([&] { return s.spawned >= int(CAPACITY); }));
+                 }},
+        StopCase{"RightAfterPause",
+                 [](Buffer<Counted>& b, CountingSpawner&) {
+                     b.startBuffering();
+                     b.pause();
+                 }},
+        StopCase{"PausedOnAFullQueue",
+                 [](Buffer<Counted>& b, CountingSpawner& s) {
+                     b.startBuffering();
+                     ASSERT_TRUE(waitUntil([&] { return s.spawned >= int(CAPACITY); }));
+                     b.pause();
+                 }}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
+
+// Lost wake-ups show as a hang under many quick transitions, whatever the interleaving.
+TEST_F(BufferTest, ManyQuickTransitionsNeverHang) {
+    Buffer<Counted> buffer(&spawner, CAPACITY);
+    returnsInTime([&] {
+        for (int i = 0; i < 300; ++i) {
+            buffer.startBuffering();
+            if (i % 3 == 1) {
+                buffer.pause();
+            }
+            if (i % 5 == 2) {
+                buffer.startBuffering();
+                buffer.next();
+            }
+            buffer.stop();
+        }
+    });
+    expectStopped(buffer);
+}
+
+TEST_F(BufferTest, DestructionJoinsAndLeavesTheSpawnerAlone) {
+    for (bool fill : {false, true}) {
+        const int before = spawner.spawned;
+        returnsInTime([&] {
+            Buffer<Counted> buffer(&spawner, CAPACITY);
+            buffer.startBuffering();
+            if (fill) {
+                ASSERT_TRUE(waitUntilSpawned(before + int(CAPACITY)));
+            }
+        });
+        EXPECT_EQ(Counted::live, 0);
+        EXPECT_EQ(CountingSpawner::destroyed, 0);
+    }
+    returnsInTime([&] { Buffer<Counted> neverStarted(&spawner, CAPACITY); });
+    EXPECT_EQ(CountingSpawner::destroyed, 0);
+}
+
+}  // namespace
