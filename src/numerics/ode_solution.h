@@ -1,0 +1,183 @@
+#pragma once
+// The solution of an initial-value problem as a function of a never-decreasing argument. A
+// producer thread integrates one step per point ahead of the caller (up to CAPACITY points);
+// eval takes points until it has reached the argument asked for and interpolates linearly
+// between the last two it took.
+//
+// Threads: eval runs on the consumer thread; start, pause, stop and the setters on the owner's
+// thread, never at the same time as eval (the owner serialises them); spawn() on the
+// producer thread. The solution has no lock of its own: the producer touches only the point
+// spawner, which the solution changes only while no producer thread exists (the setters
+// refuse while running; a fresh start resets the spawner before starting the thread).
+//
+// Ownership: the solution owns every equation and integrator handed to it and deletes one when
+// it is replaced by another object or when the solution goes. One refused by a setter stays
+// with the caller.
+//
+// Exhaustion: the argument advances by repeated addition of the step, so it stops growing once
+// the step is at most half a unit in the last place of it (in single precision at 2^(24-k) for
+// the step 2^-k: 256 s at 2^-16). eval takes a point whose argument did not grow as the end of the
+// run: it drops it, takes no more points until the next fresh start, returns the last reached state
+// for every later argument and reports exhausted(). The producer, no longer consumed, fills the
+// queue and sleeps on it.
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "numerics/buffer.h"
+#include "numerics/ode.h"
+
+namespace zv {
+
+template <typename T>
+class ODESolution {
+public:
+    using Point = typename ODE<T>::Point;
+
+    static constexpr unsigned int CAPACITY = 128;
+
+    class PointSpawner : public Spawner<Point> {
+    public:
+        // Takes ownership of both objects.
+        PointSpawner(const Point& point, ODEFun<T>* f, Integrator<T>* integrator)
+            : lastPoint(point), f(f), integrator(integrator) {}
+
+        // Moves the running point one step forward and hands out a copy.
+        Point spawn() override {
+            integrator->advance(lastPoint, *f);
+            return lastPoint;
+        }
+
+        ~PointSpawner() override {
+            f.reset();
+            integrator.reset();
+        }
+
+        void setLastPoint(const Point& point) { lastPoint = point; }
+
+        // Handing in the object already held keeps it alive.
+        void setF(ODEFun<T>* newF) {
+            if (newF != f.get()) {
+                f.reset(newF);
+            }
+        }
+
+        void setIntegrator(Integrator<T>* newIntegrator) {
+            if (newIntegrator != integrator.get()) {
+                integrator.reset(newIntegrator);
+            }
+        }
+
+    private:
+        Point lastPoint;
+        std::unique_ptr<ODEFun<T>> f;
+        std::unique_ptr<Integrator<T>> integrator;
+    };
+
+    // Takes ownership of f and integrator. With a null equation the solution stays stopped.
+    ODESolution(T t0, const std::vector<T>& y0, ODEFun<T>* f, Integrator<T>* integrator)
+        : pointSpawner(Point(t0, y0), f, integrator),
+          buffer(&pointSpawner, CAPACITY),
+          lastArgument(t0),
+          previousPoint(T(0), std::vector<T>(1, T(0))),
+          currentPoint(T(0), std::vector<T>(1, T(0))),
+          initialCondition(t0, y0) {
+        if (f != nullptr) {
+            start();
+        }
+    }
+
+    ODESolution(const ODESolution&) = delete;
+    ODESolution& operator=(const ODESolution&) = delete;
+
+    void setEquation(ODEFun<T>* f) {
+        if (running()) {
+            throw std::runtime_error(
+                "ODESolution::setEquation(): Cannot modify solution while buffering.");
+        }
+        pointSpawner.setF(f);
+    }
+
+    void setIntegrator(Integrator<T>* integrator) {
+        if (running()) {
+            throw std::runtime_error(
+                "ODESolution::setIntegrator(): Cannot modify solution while buffering.");
+        }
+        pointSpawner.setIntegrator(integrator);
+    }
+
+    // Takes effect at the next fresh start.
+    void setInitialCondition(const Point& point) {
+        if (running()) {
+            throw std::runtime_error(
+                "ODESolution::setInitialCondition(): Cannot modify solution while bufering");
+        }
+        initialCondition = point;
+    }
+
+    void setInitialCondition(T t, const std::vector<T>& y) { setInitialCondition(Point(t, y)); }
+
+    // From stopped: a fresh start at the initial condition. From paused: a resume that changes
+    // nothing here, so eval goes on where it stopped.
+    void start() {
+        if (!buffer.running()) {
+            lastArgument = initialCondition.t;
+            currentPoint = initialCondition;
+            exhaustedFlag = false;
+            pointSpawner.setLastPoint(initialCondition);
+        }
+        buffer.startBuffering();
+    }
+
+    void pause() { buffer.pause(); }
+    void stop() { buffer.stop(); }
+    bool running() const { return buffer.running(); }
+    bool buffering() const { return buffer.buffering(); }
+
+    // True once the argument has stopped growing in this run (see the top of this file); eval
+    // then answers the state at the last point reached. Cleared by a fresh start.
+    bool exhausted() const { return exhaustedFlag; }
+
+    // The state at t, never smaller than in the last call since the fresh start. Blocks until
+    // the producer has passed t.
+    std::vector<T> eval(T t) {
+        if (lastArgument > t) {
+            throw std::invalid_argument(
+                "ODESolution::eval(): Argument must not be smaller than in the last call and the "
+                "initial argument.");
+        }
+        lastArgument = t;
+        // P = previousPoint, Q = currentPoint; afterwards P.t < t <= Q.t, or Q.t < t once
+        // exhausted.
+        while (t > currentPoint.t && !exhaustedFlag) {
+            Point next = buffer.next();
+            if (!(next.t > currentPoint.t)) {
+                exhaustedFlag = true;
+                break;
+            }
+            previousPoint = std::move(currentPoint);
+            currentPoint = std::move(next);
+        }
+        if (t >= currentPoint.t) {
+            return currentPoint.y;
+        }
+        const Point& p = previousPoint;
+        const Point& q = currentPoint;
+        // ((Q.t - t)·P.y + (t - P.t)·Q.y) / (Q.t - P.t)
+        return ((q.t - t) * p.y + (t - p.t) * q.y) / (q.t - p.t);
+    }
+
+    std::vector<T> operator()(T t) { return eval(t); }
+
+private:
+    PointSpawner pointSpawner;  // before buffer: the producer thread ends before it goes
+    Buffer<Point> buffer;
+    T lastArgument;
+    Point previousPoint;
+    Point currentPoint;
+    Point initialCondition;
+    bool exhaustedFlag = false;
+};
+
+}  // namespace zv

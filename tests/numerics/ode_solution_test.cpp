@@ -1,0 +1,420 @@
+#include "numerics/ode_solution.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using zv::EulerIntegrator;
+using zv::Integrator;
+using zv::ODEFun;
+using zv::ODESolution;
+using zv::RK4Integrator;
+
+// Linear interpolation of y = t takes a handful of roundings in T of values below 1.
+template <typename T>
+constexpr T INTERPOLATION_TOLERANCE = 8 * std::numeric_limits<T>::epsilon();
+
+// Bound on anything that could hang; far above what any of these waits needs on a loaded
+// machine, and never a pass criterion.
+constexpr auto HANG_BOUND = std::chrono::seconds(30);
+
+const std::string NOT_BUFFERING =
+    "Buffer::waitWhileEmpty(): Not buffering. Waiting while the buffer is empty leads to a "
+    "deadlock.";
+
+template <typename E, typename F>
+void expectThrowWithMessage(F&& f, const std::string& message) {
+    try {
+        f();
+        ADD_FAILURE() << "no exception, expected: " << message;
+    } catch (const E& e) {
+        EXPECT_EQ(e.what(), message);
+    }
+}
+
+bool waitUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + HANG_BOUND;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Runs f on another thread; a hang ends the test run instead of blocking it forever.
+template <typename F>
+auto returnsInTime(F&& f) {
+    auto done = std::async(std::launch::async, std::forward<F>(f));
+    if (done.wait_for(HANG_BOUND) != std::future_status::ready) {
+        std::fprintf(stderr, "hung for %lld s\n", static_cast<long long>(HANG_BOUND.count()));
+        std::abort();
+    }
+    return done.get();
+}
+
+// What the solution does to the objects it owns: how often the integrator advanced (on the
+// producer thread) and which objects were destroyed, in order (on the owner's thread).
+struct Probe {
+    std::atomic<int> advances = 0;
+    std::vector<std::string> deaths;
+
+    long deathsOf(const std::string& name) const {
+        return std::count(deaths.begin(), deaths.end(), name);
+    }
+};
+
+// A damped oscillator x'' = -4x - 0.3x', as the system y = (x, x').
+template <typename T>
+class Oscillator : public ODEFun<T> {
+public:
+    std::vector<T> operator()(T, const std::vector<T>& y) const override {
+        return {y[1], T(-4) * y[0] - T(0.3) * y[1]};
+    }
+};
+
+// y' = 1 in every entry, so y = t + y0.
+template <typename T>
+class Slope : public ODEFun<T> {
+public:
+    std::vector<T> operator()(T, const std::vector<T>& y) const override {
+        return std::vector<T>(y.size(), T(1));
+    }
+};
+
+template <typename T>
+class TrackedEquation : public ODEFun<T> {
+public:
+    TrackedEquation(Probe& probe, std::string name, std::unique_ptr<ODEFun<T>> inner)
+        : probe(probe), name(std::move(name)), inner(std::move(inner)) {}
+    ~TrackedEquation() override { probe.deaths.push_back(name); }
+
+    std::vector<T> operator()(T t, const std::vector<T>& y) const override {
+        return (*inner)(t, y);
+    }
+
+private:
+    Probe& probe;
+    std::string name;
+    std::unique_ptr<ODEFun<T>> inner;
+};
+
+template <typename T>
+class TrackedIntegrator : public Integrator<T> {
+public:
+    TrackedIntegrator(Probe& probe, std::string name, std::unique_ptr<Integrator<T>> inner)
+        : probe(probe), name(std::move(name)), inner(std::move(inner)) {}
+    ~TrackedIntegrator() override { probe.deaths.push_back(name); }
+
+    void advance(typename zv::ODE<T>::Point& point, const ODEFun<T>& f) override {
+        ++probe.advances;
+        inner->advance(point, f);
+    }
+
+private:
+    Probe& probe;
+    std::string name;
+    std::unique_ptr<Integrator<T>> inner;
+};
+
+enum class Method { Euler, RK4 };
+
+template <typename T>
+std::unique_ptr<Integrator<T>> makeIntegrator(Method method, T step) {
+    if (method == Method::Euler) {
+        return std::make_unique<EulerIntegrator<T>>(step);
+    }
+    return std::make_unique<RK4Integrator<T>>(step);
+}
+
+template <typename T>
+class ODESolutionTest : public ::testing::Test {
+protected:
+    using Solution = ODESolution<T>;
+    using Point = typename zv::ODE<T>::Point;
+
+    static constexpr T STEP = T(1) / 64;
+
+    TrackedEquation<T>* equation(const std::string& name = "equation") {
+        return new TrackedEquation<T>(probe, name, std::make_unique<Oscillator<T>>());
+    }
+    TrackedEquation<T>* slope() {
+        return new TrackedEquation<T>(probe, "equation", std::make_unique<Slope<T>>());
+    }
+    TrackedIntegrator<T>* integrator(const std::string& name = "integrator") {
+        return new TrackedIntegrator<T>(probe, name, std::make_unique<EulerIntegrator<T>>(STEP));
+    }
+
+    // Every point queued ahead with nobody consuming: the producer must then be asleep.
+    bool waitUntilAdvanced(int n) {
+        return waitUntil([&] { return probe.advances >= n; });
+    }
+
+    const std::vector<T> y0{T(1.25), T(-0.5)};
+    Probe probe;
+};
+
+using Scalars = ::testing::Types<float, double>;
+TYPED_TEST_SUITE(ODESolutionTest, Scalars);
+
+TYPED_TEST(ODESolutionTest, InitialArgumentGivesTheInitialValuesWithoutTakingAPoint) {
+    using T = TypeParam;
+    typename TestFixture::Solution solution(T(0.5), this->y0, this->equation(), this->integrator());
+    solution.pause();  // a point asked for now would throw
+    EXPECT_EQ(solution.eval(T(0.5)), this->y0);
+    EXPECT_EQ(solution(T(0.5)), this->y0);
+    expectThrowWithMessage<std::runtime_error>([&] { solution.eval(T(0.5) + this->STEP); },
+                                               NOT_BUFFERING);
+}
+
+TYPED_TEST(ODESolutionTest, ExactAtPointsAndLinearBetweenThem) {
+    using T = TypeParam;
+    typename TestFixture::Solution solution(T(0), {T(0)}, this->slope(), this->integrator());
+    EXPECT_EQ(solution.eval(T(1) / 64), std::vector<T>{T(1) / 64});
+    const std::vector<T> between = solution.eval(T(0.1));
+    ASSERT_EQ(between.size(), 1u);
+    EXPECT_NEAR(between[0], T(0.1), INTERPOLATION_TOLERANCE<T>);
+    EXPECT_EQ(solution.eval(T(0.125)), std::vector<T>{T(0.125)});
+}
+
+TYPED_TEST(ODESolutionTest, RunsCapacityAheadAndOneMorePerPointTaken) {
+    using T = TypeParam;
+    constexpr int capacity = static_cast<int>(TestFixture::Solution::CAPACITY);
+    typename TestFixture::Solution solution(T(0), this->y0, this->equation(), this->integrator());
+    ASSERT_TRUE(this->waitUntilAdvanced(capacity));
+    const std::vector<T> first = solution.eval(10 * this->STEP);
+    ASSERT_TRUE(this->waitUntilAdvanced(capacity + 10));
+    // The same argument again takes nothing.
+    EXPECT_EQ(solution.eval(10 * this->STEP), first);
+    returnsInTime([&] { solution.stop(); });
+    EXPECT_EQ(this->probe.advances, capacity + 10);
+}
+
+TYPED_TEST(ODESolutionTest, SmallerArgumentIsRefusedAndTheRunGoesOn) {
+    using T = TypeParam;
+    const std::string message =
+        "ODESolution::eval(): Argument must not be smaller than in the last call and the initial "
+        "argument.";
+    typename TestFixture::Solution solution(T(1), this->y0, this->equation(), this->integrator());
+    expectThrowWithMessage<std::invalid_argument>([&] { solution.eval(T(0.5)); }, message);
+    const std::vector<T> at2 = solution.eval(T(2));
+    expectThrowWithMessage<std::invalid_argument>([&] { solution.eval(T(1.5)); }, message);
+    EXPECT_EQ(solution.eval(T(2)), at2);
+    EXPECT_NO_THROW(solution.eval(T(2.5)));
+}
+
+TYPED_TEST(ODESolutionTest, PauseAndResumeGiveTheValuesOfAnUninterruptedRun) {
+    using T = TypeParam;
+    const std::vector<T> arguments{T(0.3), T(1.7), T(1.7), T(2.01), T(4.5), T(9.25)};
+    typename TestFixture::Solution plain(T(0), this->y0, this->equation(), this->integrator());
+    typename TestFixture::Solution paused(T(0), this->y0, this->equation(), this->integrator());
+    for (T t : arguments) {
+        const std::vector<T> expected = plain.eval(t);
+        paused.pause();
+        EXPECT_TRUE(paused.running());
+        EXPECT_FALSE(paused.buffering());
+        paused.start();
+        EXPECT_EQ(paused.eval(t), expected) << "t = " << t;
+    }
+}
+
+TYPED_TEST(ODESolutionTest, StopThenStartBeginsAgainAtTheInitialCondition) {
+    using T = TypeParam;
+    typename TestFixture::Solution solution(T(0.25), this->y0, this->equation(),
+                                            this->integrator());
+    const std::vector<T> first = solution.eval(T(1.3));
+    solution.stop();
+    EXPECT_FALSE(solution.running());
+    solution.start();
+    EXPECT_EQ(solution.eval(T(0.25)), this->y0);
+    EXPECT_EQ(solution.eval(T(1.3)), first);
+}
+
+TYPED_TEST(ODESolutionTest, SettersAreRefusedWhileRunningAndAcceptedAfterStop) {
+    using T = TypeParam;
+    const std::string busy = "Cannot modify solution while buffering.";
+    typename TestFixture::Solution solution(T(0), this->y0, this->equation(), this->integrator());
+    std::unique_ptr<ODEFun<T>> refusedEquation(this->equation("refused"));
+    std::unique_ptr<Integrator<T>> refusedIntegrator(this->integrator("refused"));
+    const typename TestFixture::Point start(T(3), {T(2), T(0)});
+
+    for (bool pause : {false, true}) {
+        if (pause) {
+            solution.pause();
+        }
+        expectThrowWithMessage<std::runtime_error>(
+            [&] { solution.setEquation(refusedEquation.get()); },
+            "ODESolution::setEquation(): " + busy);
+        expectThrowWithMessage<std::runtime_error>(
+            [&] { solution.setIntegrator(refusedIntegrator.get()); },
+            "ODESolution::setIntegrator(): " + busy);
+        const std::string initial =
+            "ODESolution::setInitialCondition(): Cannot modify solution while bufering";
+        expectThrowWithMessage<std::runtime_error>([&] { solution.setInitialCondition(start); },
+                                                   initial);
+        expectThrowWithMessage<std::runtime_error>(
+            [&] { solution.setInitialCondition(start.t, start.y); }, initial);
+    }
+    EXPECT_EQ(this->probe.deaths, std::vector<std::string>{});
+
+    solution.stop();
+    solution.setEquation(refusedEquation.release());
+    solution.setIntegrator(refusedIntegrator.release());
+    solution.setInitialCondition(start.t, start.y);
+    EXPECT_EQ(this->probe.deaths, (std::vector<std::string>{"equation", "integrator"}));
+    solution.start();
+    EXPECT_EQ(solution.eval(T(3)), start.y);
+}
+
+TYPED_TEST(ODESolutionTest, OwnsWhatItIsGivenAndDeletesWhatIsReplaced) {
+    {
+        typename TestFixture::Solution solution(0, this->y0, nullptr, this->integrator("i1"));
+        auto* f1 = this->equation("f1");
+        solution.setEquation(f1);
+        solution.setEquation(f1);
+        EXPECT_EQ(this->probe.deathsOf("f1"), 0);
+        solution.setEquation(this->equation("f2"));
+        EXPECT_EQ(this->probe.deaths, std::vector<std::string>{"f1"});
+        solution.setIntegrator(this->integrator("i2"));
+        EXPECT_EQ(this->probe.deaths, (std::vector<std::string>{"f1", "i1"}));
+        solution.start();
+        solution.eval(1);
+    }
+    // The equation goes before the integrator.
+    EXPECT_EQ(this->probe.deaths, (std::vector<std::string>{"f1", "i1", "f2", "i2"}));
+}
+
+TYPED_TEST(ODESolutionTest, NullEquationLeavesItIdleUntilStarted) {
+    using T = TypeParam;
+    typename TestFixture::Solution solution(T(0), {T(0)}, nullptr, this->integrator());
+    EXPECT_FALSE(solution.running());
+    EXPECT_FALSE(solution.buffering());
+    solution.setEquation(this->slope());
+    solution.start();
+    EXPECT_TRUE(solution.running());
+    EXPECT_TRUE(solution.buffering());
+    EXPECT_EQ(solution.eval(T(0.5)), std::vector<T>{T(0.5)});
+}
+
+TYPED_TEST(ODESolutionTest, DestroyingABufferingSolutionEndsItsProducerFirst) {
+    using T = TypeParam;
+    for (int i = 0; i < 20; ++i) {
+        returnsInTime([&] {
+            typename TestFixture::Solution solution(T(0), this->y0, this->equation(),
+                                                    this->integrator());
+            if (i % 2 == 1) {
+                solution.eval(T(0.5));
+            }
+        });
+    }
+    EXPECT_EQ(this->probe.deathsOf("equation"), 20);
+    EXPECT_EQ(this->probe.deathsOf("integrator"), 20);
+}
+
+// The threaded path gives bit for bit the states of integrating directly, for every point
+// (more of them than the queue holds, so the consumer also waits for the producer).
+TYPED_TEST(ODESolutionTest, BufferedStatesEqualDirectIntegrationBitForBit) {
+    using T = TypeParam;
+    for (Method method : {Method::Euler, Method::RK4}) {
+        const T step = T(1) / 256;
+        typename TestFixture::Solution solution(T(0), this->y0, new Oscillator<T>,
+                                                makeIntegrator(method, step).release());
+        const Oscillator<T> f;
+        auto direct = makeIntegrator(method, step);
+        typename TestFixture::Point point(T(0), this->y0);
+        for (int k = 1; k <= 1000; ++k) {
+            direct->advance(point, f);
+            ASSERT_EQ(solution.eval(point.t), point.y) << "point " << k;
+        }
+    }
+}
+
+// In single precision the argument stops growing at 2^(24-k): at 256 s for the step 2^-16.
+class ArgumentLimitTest : public ::testing::TestWithParam<Method> {
+protected:
+    template <typename T>
+    struct Run {
+        Probe probe;
+        std::unique_ptr<ODESolution<T>> solution;
+        typename zv::ODE<T>::Point reached;
+
+        Run(Method method, T t0, T until) : reached(t0, {T(1), T(0)}) {
+            const T step = T(1) / 65536;
+            solution = std::make_unique<ODESolution<T>>(
+                t0, reached.y, new Oscillator<T>,
+                new TrackedIntegrator<T>(probe, "integrator", makeIntegrator(method, step)));
+            const Oscillator<T> f;
+            auto direct = makeIntegrator(method, step);
+            while (reached.t < until) {
+                const T before = reached.t;
+                direct->advance(reached, f);
+                if (!(reached.t > before)) {
+                    ADD_FAILURE() << "the argument stopped at " << before;
+                    break;
+                }
+            }
+        }
+    };
+
+    // A multiple of 2^-16, so every sum up to 256 is exact in both precisions.
+    static constexpr float T0 = 255.99f;
+    static constexpr int STEPS_TO_256 = static_cast<int>((256.0 - double(T0)) * 65536.0);
+};
+
+TEST_P(ArgumentLimitTest, SinglePrecisionStopsAtTheLastReachableState) {
+    ASSERT_EQ(double(T0) * 65536.0, static_cast<double>(static_cast<long>(double(T0) * 65536.0)));
+    Run<float> run(GetParam(), T0, 256.0f);
+    ASSERT_EQ(run.reached.t, 256.0f);
+    ODESolution<float>& solution = *run.solution;
+    EXPECT_FALSE(solution.exhausted());
+
+    EXPECT_EQ(returnsInTime([&] { return solution.eval(257.0f); }), run.reached.y);
+    EXPECT_TRUE(solution.exhausted());
+    // The points up to 256, the one that did not grow, then a full queue: the producer sleeps.
+    const int produced = STEPS_TO_256 + 1 + static_cast<int>(ODESolution<float>::CAPACITY);
+    ASSERT_TRUE(waitUntil([&] { return run.probe.advances >= produced; }));
+    EXPECT_EQ(returnsInTime([&] { return solution.eval(300.0f); }), run.reached.y);
+    EXPECT_TRUE(solution.exhausted());
+    expectThrowWithMessage<std::invalid_argument>(
+        [&] { solution.eval(299.0f); },
+        "ODESolution::eval(): Argument must not be smaller than in the last call and the initial "
+        "argument.");
+
+    returnsInTime([&] { solution.stop(); });
+    EXPECT_EQ(run.probe.advances, produced);
+    EXPECT_FALSE(solution.running());
+
+    // A fresh start forgets the limit.
+    solution.start();
+    EXPECT_FALSE(solution.exhausted());
+    EXPECT_EQ(solution.eval(T0), (std::vector<float>{1.0f, 0.0f}));
+}
+
+TEST_P(ArgumentLimitTest, DoublePrecisionGoesOnPast256) {
+    Run<double> run(GetParam(), double(T0), 257.0);
+    ASSERT_EQ(run.reached.t, 257.0);
+    EXPECT_EQ(returnsInTime([&] { return run.solution->eval(257.0); }), run.reached.y);
+    EXPECT_FALSE(run.solution->exhausted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, ArgumentLimitTest, ::testing::Values(Method::Euler, Method::RK4),
+                         [](const ::testing::TestParamInfo<Method>& info) {
+                             return info.param == Method::Euler ? "Euler" : "RK4";
+                         });
+
+}  // namespace
