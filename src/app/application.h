@@ -1,0 +1,43 @@
+#pragma once
+// The Qt application with the program's one main window.
+//
+// Qt does not let exceptions travel through its event loop. notify() therefore catches whatever
+// an event handler, slot or timer throws, keeps the first such exception and ends the event loop;
+// run() throws it again once the loop has returned, so that it reaches the entry like one thrown
+// outside the loop. An exception caught on another thread is posted to the GUI thread and thrown
+// again there.
+
+#include <exception>
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "app/central_widget.h"
+
+namespace zv {
+
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    // QApplication keeps a reference to argc: it must outlive the application object.
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    // Runs the event loop and returns its result; throws the exception that ended it, if any.
+    int run();
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void rethrowCaught();
+
+    // First exception caught by notify() on the GUI thread; read and written on that thread
+    // only. Declared first: notify() runs while the window and its widgets are being built.
+    std::exception_ptr caught;
+    QMainWindow mainWindow;
+    // Destroyed before mainWindow, so it has left the window's children when the window goes.
+    CentralWidget centralWidget;
+};
+
+}  // namespace zv
