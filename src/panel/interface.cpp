@@ -1,0 +1,308 @@
+#include "panel/interface.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace zv {
+
+const int Interface::MIN_SEGMENT_COUNT = 1;
+const int Interface::MAX_SEGMENT_COUNT = 128;
+const int Interface::DEFAULT_SEGMENT_COUNT = 3;
+const float Interface::MIN_SEGMENT_LENGTH = 1.0f;
+const float Interface::MAX_SEGMENT_LENGTH = 8.0f;
+const float Interface::DEFAULT_SEGMENT_LENGTH = 2.0f;
+const float Interface::MIN_NODE_MASS = 0.1f;
+const float Interface::MAX_NODE_MASS = 5.0f;
+const float Interface::DEFAULT_NODE_MASS = 1.0f;
+const float Interface::MIN_NODE_RADIUS = 0.05f;
+const float Interface::MAX_NODE_RADIUS = 0.5f;
+const float Interface::DEFAULT_NODE_RADIUS = 0.25f;
+const int Interface::MAX_RESONANCE_SUPPORT = 9;
+const float Interface::MIN_ANG_FREQUENCY = 0.0f;
+const float Interface::MAX_ANG_FREQUENCY = 50.0f;
+const float Interface::DEFAULT_ANG_FREQUENCY = 20.0f;
+const float Interface::MIN_AMPLITUDE = 0.0f;
+const float Interface::MAX_AMPLITUDE = 0.5f;
+const float Interface::DEFAULT_AMPLITUDE = 0.0f;
+const float Interface::MIN_VISCOSITY = 0.0f;
+const float Interface::MAX_VISCOSITY = 5.0f;
+const float Interface::DEFAULT_VISCOSITY = 0.0f;
+const float Interface::MIN_DENSITY = 0.0f;
+const float Interface::MAX_DENSITY = 200.0f;
+const float Interface::DEFAULT_DENSITY = 0.0f;
+const int Interface::MIN_STEP_EXP = 6;
+const int Interface::MAX_STEP_EXP = 16;
+const int Interface::DEFAULT_STEP_EXP = 9;
+
+namespace {
+
+// A horizontal box of a label and the control it names.
+QHBoxLayout* labelled(const QString& text, QWidget* control) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(text));
+    row->addWidget(control);
+    return row;
+}
+
+}  // namespace
+
+Interface::Interface(QWidget* parent)
+    : QWidget(parent),
+      buttonWidget(parent),
+      startButton("Start"),
+      stopButton("Stop"),
+      pauseButton("Pause"),
+      pendulumGroupBox("Pendulum properties"),
+      driverGroupBox("Driver properties."),
+      fluidGroupBox("Fluid properties"),
+      integratorGroupBox("Integrator properties"),
+      resonances{
+          {},
+          {1.0},
+          {0.585786437627, 3.414213562373},
+          {0.415774556783, 2.294280360279, 6.289945082937},
+          {0.322547689619, 1.745761101158, 4.536620296921, 9.395070912301},
+          {0.263560319718, 1.413403059107, 3.596425771041, 7.085810005859, 12.640800844276},
+          {0.222846604179, 1.188932101673, 2.992736326059, 5.775143569105, 9.837467418383,
+           15.982873980602},
+          {0.193043676560, 1.026664895339, 2.567876744951, 4.900353084526, 8.182153444563,
+           12.734180291798, 19.395727862263},
+          {0.170279632305, 0.903701776799, 2.251086629866, 4.266700170288, 7.045905402393,
+           10.758516010181, 15.740678641278, 22.863131736889},
+          {0.152322227732, 0.807220022742, 2.005135155619, 3.783473973331, 6.204956777877,
+           9.372985251688, 13.466236911092, 18.833597788992, 26.374071890927},
+      } {
+    // Connected before any range or default is applied, so the slots below see those changes.
+    connect(&startButton, &QPushButton::clicked, this, &Interface::startButtonClicked);
+    connect(&stopButton, &QPushButton::clicked, this, &Interface::stopButtonClicked);
+    connect(&pauseButton, &QPushButton::clicked, this, &Interface::pauseButtonClicked);
+    connect(&segmentCountSpinBox, &QSpinBox::valueChanged, this,
+            &Interface::segmentCountSpinBoxValueChanged);
+    connect(&segmentLengthSpinSlider, &SpinSlider::valueChanged, this,
+            &Interface::segmentLengthSpinSliderValueChanged);
+    connect(&nodeMassSpinSlider, &SpinSlider::valueChanged, this,
+            &Interface::nodeMassSpinSliderValueChanged);
+    connect(&nodeRadiusSpinSlider, &SpinSlider::valueChanged, this,
+            &Interface::nodeRadiusSpinSliderValueChanged);
+    connect(&angFrequencySpinSlider, &SpinSlider::valueChanged, this,
+            &Interface::angFrequencySpinSliderValueChanged);
+    connect(&amplitudeSpinSlider, &SpinSlider::valueChanged, this,
+            &Interface::amplitudeSpinSliderValueChanged);
+    connect(&viscositySpinSlider, &SpinSlider::valueChanged, this,
+            &Interface::viscositySpinSliderValueChanged);
+    connect(&densitySpinSlider, &SpinSlider::valueChanged, this,
+            &Interface::densitySpinSliderValueChanged);
+    connect(&angFrequencyComboBox, &QComboBox::currentIndexChanged, this,
+            &Interface::angFrequencyComboBoxCurrentIndexChanged);
+    connect(&integratorComboBox, &QComboBox::currentTextChanged, this,
+            &Interface::integratorComboBoxCurrentIndexChanged);
+    connect(&precisionComboBox, &QComboBox::currentTextChanged, this,
+            &Interface::precisionComboBoxCurrentIndexChanged);
+    connect(&stepSpinBox, &QSpinBox::valueChanged, this, &Interface::stepSpinBoxValueChanged);
+
+    // Entry 0 must exist before the first segment count appends the presets after it.
+    angFrequencyComboBox.addItem("Custom");
+
+    stopButton.setEnabled(false);
+    pauseButton.setEnabled(false);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(&startButton);
+    buttonRow->addWidget(&stopButton);
+    buttonRow->addWidget(&pauseButton);
+    auto* buttonColumn = new QVBoxLayout;
+    buttonColumn->addLayout(buttonRow);
+    buttonWidget.setLayout(buttonColumn);
+
+    auto* pendulumLayout = new QVBoxLayout;
+    pendulumLayout->addLayout(labelled("Segment count", &segmentCountSpinBox));
+    segmentCountSpinBox.setRange(MIN_SEGMENT_COUNT, MAX_SEGMENT_COUNT);
+    segmentCountSpinBox.setSingleStep(1);
+    pendulumLayout->addWidget(new QLabel("Segment length"));
+    pendulumLayout->addLayout(&segmentLengthSpinSlider);
+    segmentLengthSpinSlider.setRange(MIN_SEGMENT_LENGTH, MAX_SEGMENT_LENGTH);
+    pendulumLayout->addWidget(new QLabel("Node mass"));
+    pendulumLayout->addLayout(&nodeMassSpinSlider);
+    nodeMassSpinSlider.setRange(MIN_NODE_MASS, MAX_NODE_MASS);
+    pendulumLayout->addWidget(new QLabel("Node radius"));
+    pendulumLayout->addLayout(&nodeRadiusSpinSlider);
+    nodeRadiusSpinSlider.setRange(MIN_NODE_RADIUS, MAX_NODE_RADIUS);
+    pendulumGroupBox.setLayout(pendulumLayout);
+
+    auto* driverLayout = new QVBoxLayout;
+    driverLayout->addLayout(labelled("Angluar frequency", &angFrequencyComboBox));
+    driverLayout->addLayout(&angFrequencySpinSlider);
+    angFrequencySpinSlider.setRange(MIN_ANG_FREQUENCY, MAX_ANG_FREQUENCY);
+    driverLayout->addWidget(new QLabel("Amplitude"));
+    driverLayout->addLayout(&amplitudeSpinSlider);
+    amplitudeSpinSlider.setRange(MIN_AMPLITUDE, MAX_AMPLITUDE);
+    driverGroupBox.setLayout(driverLayout);
+
+    auto* fluidLayout = new QVBoxLayout;
+    fluidLayout->addWidget(new QLabel("Viscosity"));
+    fluidLayout->addLayout(&viscositySpinSlider);
+    viscositySpinSlider.setRange(MIN_VISCOSITY, MAX_VISCOSITY);
+    fluidLayout->addWidget(new QLabel("Density"));
+    fluidLayout->addLayout(&densitySpinSlider);
+    densitySpinSlider.setRange(MIN_DENSITY, MAX_DENSITY);
+    fluidGroupBox.setLayout(fluidLayout);
+
+    auto* integratorLayout = new QVBoxLayout;
+    integratorLayout->addLayout(labelled("Integrator", &integratorComboBox));
+    integratorComboBox.addItem("Euler");
+    integratorComboBox.addItem("RK4");
+    integratorLayout->addLayout(labelled("Precision", &precisionComboBox));
+    precisionComboBox.addItem("Float");
+    precisionComboBox.addItem("Double");
+    integratorLayout->addLayout(labelled("Step", &stepSpinBox));
+    stepSpinBox.setRange(MIN_STEP_EXP, MAX_STEP_EXP);
+    stepSpinBox.setSingleStep(1);
+    stepSpinBox.setPrefix("2^-");
+    integratorGroupBox.setLayout(integratorLayout);
+
+    auto* panelLayout = new QVBoxLayout;
+    panelLayout->addWidget(&pendulumGroupBox);
+    panelLayout->addWidget(&driverGroupBox);
+    panelLayout->addWidget(&fluidGroupBox);
+    panelLayout->addWidget(&integratorGroupBox);
+    setLayout(panelLayout);
+
+    setDefault();
+}
+
+void Interface::setDefault() {
+    // The segment count resets the preset box to "Custom" on its own.
+    segmentCountSpinBox.setValue(DEFAULT_SEGMENT_COUNT);
+    segmentLengthSpinSlider.setValue(DEFAULT_SEGMENT_LENGTH);
+    nodeMassSpinSlider.setValue(DEFAULT_NODE_MASS);
+    nodeRadiusSpinSlider.setValue(DEFAULT_NODE_RADIUS);
+    angFrequencySpinSlider.setValue(DEFAULT_ANG_FREQUENCY);
+    amplitudeSpinSlider.setValue(DEFAULT_AMPLITUDE);
+    viscositySpinSlider.setValue(DEFAULT_VISCOSITY);
+    densitySpinSlider.setValue(DEFAULT_DENSITY);
+    integratorComboBox.setCurrentIndex(0);
+    precisionComboBox.setCurrentIndex(0);
+    stepSpinBox.setValue(DEFAULT_STEP_EXP);
+}
+
+void Interface::broadcast() {
+    emit segmentCountChanged(segmentCountSpinBox.value());
+    emit segmentLengthChanged(static_cast<float>(segmentLengthSpinSlider.value()));
+    emit nodeMassChanged(static_cast<float>(nodeMassSpinSlider.value()));
+    emit nodeRadiusChanged(static_cast<float>(nodeRadiusSpinSlider.value()));
+    emit angFrequencyChanged(static_cast<float>(angFrequencySpinSlider.value()));
+    emit amplitudeChanged(static_cast<float>(amplitudeSpinSlider.value()));
+    emit viscosityChanged(static_cast<float>(viscositySpinSlider.value()));
+    emit densityChanged(static_cast<float>(densitySpinSlider.value()));
+    emit integratorChanged(integratorComboBox.currentText());
+    emit precisionChanged(precisionComboBox.currentText());
+    emit stepChanged(stepSpinBox.value());
+}
+
+void Interface::setParametersEnabled(bool enabled) {
+    pendulumGroupBox.setEnabled(enabled);
+    driverGroupBox.setEnabled(enabled);
+    fluidGroupBox.setEnabled(enabled);
+    integratorGroupBox.setEnabled(enabled);
+}
+
+// Each button sets the states first and emits last, so a receiver sees the panel already locked.
+void Interface::startButtonClicked() {
+    startButton.setEnabled(false);
+    stopButton.setEnabled(true);
+    pauseButton.setEnabled(true);
+    setParametersEnabled(false);
+    emit start();
+}
+
+void Interface::stopButtonClicked() {
+    startButton.setEnabled(true);
+    stopButton.setEnabled(false);
+    pauseButton.setEnabled(false);
+    setParametersEnabled(true);
+    emit stop();
+}
+
+void Interface::pauseButtonClicked() {
+    // The inputs stay locked: a paused run resumes with the parameters it started with.
+    startButton.setEnabled(true);
+    stopButton.setEnabled(true);
+    pauseButton.setEnabled(false);
+    emit pause();
+}
+
+void Interface::segmentCountSpinBoxValueChanged(int value) {
+    emit segmentCountChanged(value);
+    // A preset belongs to the old count; the frequency itself is kept.
+    angFrequencyComboBox.setCurrentIndex(0);
+    angFrequencySpinSlider.setEnabled(true);
+    if (value > MAX_RESONANCE_SUPPORT) {
+        // No table row for this count: the box stays on "Custom" and keeps its entries.
+        angFrequencyComboBox.setEnabled(false);
+        return;
+    }
+    angFrequencyComboBox.setEnabled(true);
+    while (angFrequencyComboBox.count() > value + 1) {
+        angFrequencyComboBox.removeItem(angFrequencyComboBox.count() - 1);
+    }
+    while (angFrequencyComboBox.count() <= value) {
+        angFrequencyComboBox.addItem("Resonance " + QString::number(angFrequencyComboBox.count()));
+    }
+}
+
+void Interface::segmentLengthSpinSliderValueChanged(double value) {
+    emit segmentLengthChanged(static_cast<float>(value));
+}
+
+void Interface::nodeMassSpinSliderValueChanged(double value) {
+    emit nodeMassChanged(static_cast<float>(value));
+}
+
+void Interface::nodeRadiusSpinSliderValueChanged(double value) {
+    emit nodeRadiusChanged(static_cast<float>(value));
+}
+
+void Interface::angFrequencyComboBoxCurrentIndexChanged(int value) {
+    if (value < 1) {
+        angFrequencySpinSlider.setEnabled(true);
+        return;
+    }
+    angFrequencySpinSlider.setEnabled(false);
+    // Entry k exists only while k <= count <= MAX_RESONANCE_SUPPORT, so the row and column exist.
+    const double x = resonances[segmentCountSpinBox.value()][value - 1];
+    const double a = x * 9.81;
+    // omega_k = sqrt(x_k * g / L)
+    angFrequencySpinSlider.setValue(std::sqrt(a / segmentLengthSpinSlider.value()));
+}
+
+void Interface::angFrequencySpinSliderValueChanged(double value) {
+    emit angFrequencyChanged(static_cast<float>(value));
+}
+
+void Interface::amplitudeSpinSliderValueChanged(double value) {
+    emit amplitudeChanged(static_cast<float>(value));
+}
+
+void Interface::viscositySpinSliderValueChanged(double value) {
+    emit viscosityChanged(static_cast<float>(value));
+}
+
+void Interface::densitySpinSliderValueChanged(double value) {
+    emit densityChanged(static_cast<float>(value));
+}
+
+void Interface::integratorComboBoxCurrentIndexChanged(QString const& value) {
+    emit integratorChanged(value);
+}
+
+void Interface::precisionComboBoxCurrentIndexChanged(QString const& value) {
+    emit precisionChanged(value);
+}
+
+void Interface::stepSpinBoxValueChanged(int value) {
+    emit stepChanged(value);
+}
+
+}  // namespace zv

@@ -1,0 +1,127 @@
+#pragma once
+// The control panel: four groups of parameter inputs, the driver-frequency presets and a
+// Start / Stop / Pause button bar. Every input change leaves as a typed signal; the panel keeps
+// no simulation state and hears nothing back, so its run state follows its own buttons only.
+//
+// The button bar is a sibling of the panel (same parent) that the owner places itself. Every
+// other member widget becomes a Qt child of its group box once laid out; containers are declared
+// before their controls so that each control leaves its container before the container goes.
+// Labels and layouts are heap objects owned by the widget or layout they sit in.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QList>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QString>
+#include <QWidget>
+
+#include "panel/spinslider.h"
+
+namespace zv {
+
+class Interface : public QWidget {
+    Q_OBJECT
+
+public:
+    static const int MIN_SEGMENT_COUNT;
+    static const int MAX_SEGMENT_COUNT;
+    static const int DEFAULT_SEGMENT_COUNT;
+    static const float MIN_SEGMENT_LENGTH;
+    static const float MAX_SEGMENT_LENGTH;
+    static const float DEFAULT_SEGMENT_LENGTH;
+    static const float MIN_NODE_MASS;
+    static const float MAX_NODE_MASS;
+    static const float DEFAULT_NODE_MASS;
+    static const float MIN_NODE_RADIUS;
+    static const float MAX_NODE_RADIUS;
+    static const float DEFAULT_NODE_RADIUS;
+    static const int MAX_RESONANCE_SUPPORT;
+    static const float MIN_ANG_FREQUENCY;
+    static const float MAX_ANG_FREQUENCY;
+    static const float DEFAULT_ANG_FREQUENCY;
+    static const float MIN_AMPLITUDE;
+    static const float MAX_AMPLITUDE;
+    static const float DEFAULT_AMPLITUDE;
+    static const float MIN_VISCOSITY;
+    static const float MAX_VISCOSITY;
+    static const float DEFAULT_VISCOSITY;
+    static const float MIN_DENSITY;
+    static const float MAX_DENSITY;
+    static const float DEFAULT_DENSITY;
+    static const int MIN_STEP_EXP;
+    static const int MAX_STEP_EXP;
+    static const int DEFAULT_STEP_EXP;
+
+    // Builds the panel and its button bar under parent and applies the defaults; nothing outside
+    // is connected yet, so the emissions this causes reach nobody.
+    explicit Interface(QWidget* parent);
+
+    void setDefault();
+    // Emits the eleven value signals once each, in declaration order, with the current values.
+    void broadcast();
+
+    QWidget buttonWidget;  // parented to the panel's parent; the owner sets its geometry
+
+signals:
+    void start();
+    void stop();
+    void pause();
+    void segmentCountChanged(int);
+    void segmentLengthChanged(float);
+    void nodeMassChanged(float);
+    void nodeRadiusChanged(float);
+    void angFrequencyChanged(float);
+    void amplitudeChanged(float);
+    void viscosityChanged(float);
+    void densityChanged(float);
+    // The texts "Euler", "RK4", "Float" and "Double" are what the receiver matches on.
+    void integratorChanged(QString const&);
+    void precisionChanged(QString const&);
+    void stepChanged(int);
+
+private slots:
+    void startButtonClicked();
+    void stopButtonClicked();
+    void pauseButtonClicked();
+    void segmentCountSpinBoxValueChanged(int value);
+    void segmentLengthSpinSliderValueChanged(double value);
+    void nodeMassSpinSliderValueChanged(double value);
+    void nodeRadiusSpinSliderValueChanged(double value);
+    void angFrequencyComboBoxCurrentIndexChanged(int value);
+    void angFrequencySpinSliderValueChanged(double value);
+    void amplitudeSpinSliderValueChanged(double value);
+    void viscositySpinSliderValueChanged(double value);
+    void densitySpinSliderValueChanged(double value);
+    void integratorComboBoxCurrentIndexChanged(QString const& value);
+    void precisionComboBoxCurrentIndexChanged(QString const& value);
+    void stepSpinBoxValueChanged(int value);
+
+private:
+    void setParametersEnabled(bool enabled);
+
+    QPushButton startButton;
+    QPushButton stopButton;
+    QPushButton pauseButton;
+    QGroupBox pendulumGroupBox;
+    QSpinBox segmentCountSpinBox;
+    SpinSlider segmentLengthSpinSlider;
+    SpinSlider nodeMassSpinSlider;
+    SpinSlider nodeRadiusSpinSlider;
+    QGroupBox driverGroupBox;
+    QComboBox angFrequencyComboBox;  // "Custom", then Resonance k at index k
+    SpinSlider angFrequencySpinSlider;
+    SpinSlider amplitudeSpinSlider;
+    QGroupBox fluidGroupBox;
+    SpinSlider viscositySpinSlider;
+    SpinSlider densitySpinSlider;
+    QGroupBox integratorGroupBox;
+    QComboBox integratorComboBox;
+    QComboBox precisionComboBox;
+    QSpinBox stepSpinBox;  // exponent k of the step 2^-k
+    // Row n (1 .. MAX_RESONANCE_SUPPORT) holds the n zeros of the Laguerre polynomial L_n in
+    // ascending order; row 0 is empty.
+    const QList<QList<double>> resonances;
+};
+
+}  // namespace zv
