@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QtTest>
 
+#include "../view/gl_driver_pin.h"
 #include "app/central_widget.h"
 #include "view/canvas.h"
 
@@ -68,7 +69,9 @@ private slots:
 int main(int argc, char** argv) {
     zv::Application app(argc, argv);
     ApplicationTest test;
-    return QTest::qExec(&test, argc, argv);
+    const int status = QTest::qExec(&test, argc, argv);
+    zv::test::keepGlDriverLoaded();
+    return status;
 }
 
 #include "application_test.moc"

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "../view/gl_driver_pin.h"
 #include "app/application.h"
 #include "app/entry.h"
 
@@ -73,5 +74,8 @@ void plant(const std::string& mode, zv::Application& app) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    return zv::runEntry(argc, argv, [&mode](zv::Application& app) { plant(mode, app); });
+    return zv::runEntry(argc, argv, [&mode](zv::Application& app) {
+        zv::test::keepGlDriverLoaded();  // loaded once the window is shown
+        plant(mode, app);
+    });
 }

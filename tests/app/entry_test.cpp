@@ -49,6 +49,8 @@ private slots:
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), exitCode);
         QVERIFY2(!errors.contains("Qt has caught an exception"), qPrintable(errors));
+        // Under a sanitizer, a report would otherwise hide behind the expected status 1.
+        QVERIFY2(!errors.contains("Sanitizer:"), qPrintable(errors));
         if (report.isEmpty()) {
             QVERIFY2(!errors.contains("exception caught", Qt::CaseInsensitive), qPrintable(errors));
         } else {

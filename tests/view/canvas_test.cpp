@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "canvas_peer.h"
+#include "gl_driver_pin.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ class CanvasTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase() { zv::test::keepGlDriverLoaded(); }
+
     void metaObjectOffersTheFifteenSlotsInOrder() {
         Canvas canvas(30, nullptr);
         const QMetaObject* meta = canvas.metaObject();
