@@ -4,7 +4,24 @@
 
 namespace zv {
 
-CentralWidget::CentralWidget(QWidget* parent) : QWidget(parent), canvas(30, this) {}
+CentralWidget::CentralWidget(QWidget* parent) : QWidget(parent), canvas(30, this), panel(this) {
+    connect(&panel, &Interface::start, &canvas, &Canvas::start);
+    connect(&panel, &Interface::stop, &canvas, &Canvas::stop);
+    connect(&panel, &Interface::pause, &canvas, &Canvas::pause);
+    connect(&panel, &Interface::segmentCountChanged, &canvas, &Canvas::setSegmentCnt);
+    connect(&panel, &Interface::segmentLengthChanged, &canvas, &Canvas::setSegmentLength);
+    connect(&panel, &Interface::nodeMassChanged, &canvas, &Canvas::setNodeMass);
+    connect(&panel, &Interface::nodeRadiusChanged, &canvas, &Canvas::setNodeRadius);
+    connect(&panel, &Interface::angFrequencyChanged, &canvas, &Canvas::setAngFrequency);
+    connect(&panel, &Interface::amplitudeChanged, &canvas, &Canvas::setAmplitude);
+    connect(&panel, &Interface::viscosityChanged, &canvas, &Canvas::setViscosity);
+    connect(&panel, &Interface::densityChanged, &canvas, &Canvas::setDensity);
+    connect(&panel, &Interface::integratorChanged, &canvas, &Canvas::setIntegrator);
+    connect(&panel, &Interface::precisionChanged, &canvas, &Canvas::setPrecision);
+    connect(&panel, &Interface::stepChanged, &canvas, &Canvas::setStepExp);
+    // The canvas holds the panel's values, not the model's defaults, before the window shows.
+    panel.broadcast();
+}
 
 CentralWidget::~CentralWidget() = default;
 
@@ -12,6 +29,8 @@ void CentralWidget::resizeEvent(QResizeEvent* event) {
     const int w = event->size().width();
     const int h = event->size().height();
     canvas.setGeometry(0, 50, w - 300, h - 50);
+    panel.setGeometry(w - 300, 0, 300, h);
+    panel.buttonWidget.setGeometry(0, 0, w - 300, 50);
 }
 
 }  // namespace zv

@@ -1,9 +1,11 @@
 #pragma once
 // The main window's only content: the canvas, and beside it the control panel with its button
-// bar. No layout manager: resizeEvent places the children itself.
+// bar. No layout manager: resizeEvent places the children itself. The panel's signals drive the
+// canvas's slots one to one.
 
 #include <QWidget>
 
+#include "panel/interface.h"
 #include "view/canvas.h"
 
 class QResizeEvent;
@@ -22,7 +24,9 @@ protected:
 private:
     // Members, not Qt-owned heap children: destroyed here, before QWidget deletes its children.
     Canvas canvas;
-    // The control panel follows the canvas, so that it is destroyed first.
+    // Declared after the canvas, so that it is destroyed first. Its button bar is a sibling of
+    // both, placed here too.
+    Interface panel;
 };
 
 }  // namespace zv

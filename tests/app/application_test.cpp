@@ -3,8 +3,10 @@
 #include <QMainWindow>
 #include <QtTest>
 
+#include "../view/canvas_peer.h"
 #include "../view/gl_driver_pin.h"
 #include "app/central_widget.h"
+#include "panel/interface.h"
 #include "view/canvas.h"
 
 namespace {
@@ -17,6 +19,15 @@ QMainWindow* mainWindow() {
     }
     return nullptr;
 }
+
+// QObject::receivers is protected; a pointer to it taken through a derived class may be called
+// on any QObject.
+struct SignalReceivers : QObject {
+    static int count(const QObject& sender, const QByteArray& signal) {
+        const auto receivers = &SignalReceivers::receivers;
+        return (sender.*receivers)(signal.constData());
+    }
+};
 
 class ApplicationTest : public QObject {
     Q_OBJECT
@@ -37,20 +48,28 @@ private slots:
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QRect>("canvas");
+        QTest::addColumn<QRect>("panel");
+        QTest::addColumn<QRect>("buttonBar");
         QTest::addRow("minimum size")
-            << QSize(900, 770) << QSize(900, 770) << QRect(0, 50, 600, 720);
+            << QSize(900, 770) << QSize(900, 770) << QRect(0, 50, 600, 720)
+            << QRect(600, 0, 300, 770) << QRect(0, 0, 600, 50);
         QTest::addRow("wider by 100")
-            << QSize(1000, 770) << QSize(1000, 770) << QRect(0, 50, 700, 720);
+            << QSize(1000, 770) << QSize(1000, 770) << QRect(0, 50, 700, 720)
+            << QRect(700, 0, 300, 770) << QRect(0, 0, 700, 50);
         QTest::addRow("taller by 30")
-            << QSize(900, 800) << QSize(900, 800) << QRect(0, 50, 600, 750);
+            << QSize(900, 800) << QSize(900, 800) << QRect(0, 50, 600, 750)
+            << QRect(600, 0, 300, 800) << QRect(0, 0, 600, 50);
         QTest::addRow("smaller than the minimum")
-            << QSize(800, 700) << QSize(900, 770) << QRect(0, 50, 600, 720);
+            << QSize(800, 700) << QSize(900, 770) << QRect(0, 50, 600, 720)
+            << QRect(600, 0, 300, 770) << QRect(0, 0, 600, 50);
     }
 
     void canvasFillsAllButTheTopStripAndRightColumn() {
         QFETCH(QSize, requested);
         QFETCH(QSize, window);
         QFETCH(QRect, canvas);
+        QFETCH(QRect, panel);
+        QFETCH(QRect, buttonBar);
         QMainWindow* main = mainWindow();
         QVERIFY(main != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -60,6 +79,79 @@ private slots:
         QTRY_COMPARE(main->size(), window);
         QTRY_COMPARE(main->centralWidget()->size(), window);
         QTRY_COMPARE(view->geometry(), canvas);
+        auto* controls = main->centralWidget()->findChild<zv::Interface*>();
+        QVERIFY(controls != nullptr);
+        QCOMPARE(controls->geometry(), panel);
+        QCOMPARE(controls->buttonWidget.geometry(), buttonBar);
+        QCOMPARE(controls->buttonWidget.parentWidget(), main->centralWidget());
+    }
+
+    void everyPanelSignalReachesExactlyOneCanvasSlot() {
+        zv::CentralWidget central;
+        const zv::Interface* panel = central.findChild<zv::Interface*>();
+        QVERIFY(panel != nullptr);
+        const QMetaObject& meta = zv::Interface::staticMetaObject;
+        int signalCount = 0;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            const QMetaMethod method = meta.method(i);
+            if (method.methodType() != QMetaMethod::Signal) {
+                continue;
+            }
+            ++signalCount;
+            // "2" marks a signal in the text form that receivers() takes.
+            QCOMPARE(SignalReceivers::count(*panel, "2" + method.methodSignature()), 1);
+        }
+        QCOMPARE(signalCount, 14);
+    }
+
+    // Built and wired but never shown: the broadcast has already replaced the model's defaults.
+    void canvasHoldsThePanelsDefaultsBeforeTheWindowShows() {
+        zv::CentralWidget central;
+        auto* view = central.findChild<zv::Canvas*>();
+        QVERIFY(view != nullptr);
+        QVERIFY(!central.isVisible());
+        const zv::Pendulum& setup = zv::CanvasPeer::setupPendulum(*view);
+        QCOMPARE(setup.segmentCnt(), 3u);
+        QCOMPARE(setup.length(), 2.0f);
+        QCOMPARE(setup.mass(), 1.0f);
+        QCOMPARE(setup.radius(), 0.25f);
+        QCOMPARE(zv::CanvasPeer::scale(*view), 100.0f / 6.0f);
+        QCOMPARE(zv::CanvasPeer::angFrequency(*view), 20.0f);
+        QCOMPARE(zv::CanvasPeer::amplitude(*view), 0.0f);
+        QCOMPARE(zv::CanvasPeer::viscosity(*view), 0.0f);
+        QCOMPARE(zv::CanvasPeer::density(*view), 0.0f);
+        QCOMPARE(zv::CanvasPeer::integratorKind(*view), 0);
+        QCOMPARE(zv::CanvasPeer::precisionKind(*view), 0);
+        QCOMPARE(zv::CanvasPeer::step(*view), 0.001953125f);
+        QCOMPARE(zv::CanvasPeer::setupPositions(*view).size(), std::size_t{4});
+        QCOMPARE(zv::CanvasPeer::setupPositions(*view).back().y, 6.0f);
+    }
+
+    // The panel's inputs reach the canvas through the wiring.
+    void panelInputsReachTheCanvas() {
+        zv::CentralWidget central;
+        auto* view = central.findChild<zv::Canvas*>();
+        auto* panel = central.findChild<zv::Interface*>();
+        QVERIFY(view != nullptr && panel != nullptr);
+        QComboBox* precision = nullptr;
+        for (QComboBox* box : panel->findChildren<QComboBox*>()) {
+            if (box->findText("Double") >= 0) {
+                precision = box;
+            }
+        }
+        QVERIFY(precision != nullptr);
+        precision->setCurrentIndex(precision->findText("Double"));
+        QCOMPARE(zv::CanvasPeer::precisionKind(*view), 1);
+        QSpinBox* count = nullptr;
+        for (QSpinBox* box : panel->findChildren<QSpinBox*>()) {
+            if (box->maximum() == 128) {
+                count = box;
+            }
+        }
+        QVERIFY(count != nullptr);
+        count->setValue(5);
+        QCOMPARE(zv::CanvasPeer::setupPendulum(*view).segmentCnt(), 5u);
+        QCOMPARE(zv::CanvasPeer::scale(*view), 100.0f / 10.0f);
     }
 };
 
