@@ -2,9 +2,53 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <exception>
+#include <type_traits>
+
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPainter>
+
+#include "numerics/ode.h"
+#include "numerics/pendulum_ode.h"
 #include "view/frame.h"
 
 namespace zv {
+
+namespace {
+
+// The argument at which adding `step` no longer changes it. Points advance by repeated
+// addition, which is exact up to there for a step that is a power of two (every step the panel
+// offers): the run's time stops at 2^(digits - k) for the step 2^-k.
+template <typename T>
+T argumentLimit(T step) {
+    T limit = step;
+    while (limit + step != limit) {
+        limit = limit * T(2);
+    }
+    return limit;
+}
+
+template <typename T>
+QString limitNoticeText(T limit) {
+    const QString at = QString::number(static_cast<double>(limit), 'f', 0);
+    if constexpr (std::is_same_v<T, float>) {
+        return QStringLiteral(
+                   "Single-precision time limit reached at %1 s: the simulated time can no "
+                   "longer advance with this step. Choose \"Double\" precision or a coarser "
+                   "step, then Start again.")
+            .arg(at);
+    } else {
+        return QStringLiteral(
+                   "Double-precision time limit reached at %1 s: the simulated time can no "
+                   "longer advance with this step. Choose a coarser step, then Start again.")
+            .arg(at);
+    }
+}
+
+}  // namespace
 
 Canvas::Canvas(int fps, QWidget* parent)
     : QOpenGLWidget(parent),
@@ -12,27 +56,183 @@ Canvas::Canvas(int fps, QWidget* parent)
       setupPositions(setupPendulum.positions()),
       currentPendulum(),
       scale(HEIGHT / setupPendulum.totalLength()),
+      updater(this),
+      // Idle until the first start replaces equation, integrator and initial condition.
+      floatSolution(0.0f, std::vector<float>(1, 0.0f), nullptr, new EulerIntegrator<float>(0.001f)),
+      doubleSolution(0.0, std::vector<double>(1, 0.0), nullptr, new EulerIntegrator<double>(0.001)),
+      clock(std::make_unique<ElapsedRunClock>()),
       viewHeight(HEIGHT + 2.0f * MARGIN) {
     setMouseTracking(true);
     frameTimer.setInterval(1000 / fps);
+    updateTimer.setInterval(1000 / fps);
     connect(&frameTimer, &QTimer::timeout, this, qOverload<>(&QWidget::repaint));
+    connect(&updateTimer, &QTimer::timeout, &updater, &CanvasUpdater::update);
+    // A timer is stopped on its own thread: as that thread ends, before the canvas destroys it.
+    connect(&updaterThread, &QThread::finished, &updateTimer, &QTimer::stop, Qt::DirectConnection);
+    updater.moveToThread(&updaterThread);
+    updateTimer.moveToThread(&updaterThread);
+    updaterThread.start(QThread::InheritPriority);
+    // It belongs to the updater thread now and starts once that thread's event loop runs.
+    QMetaObject::invokeMethod(&updateTimer, "start", Qt::QueuedConnection);
     frameTimer.start();
 }
 
-Canvas::~Canvas() = default;
-
-// Runs come with the simulation driver; until then the canvas only shows the set-up chain.
-bool Canvas::running() const {
-    return false;
+Canvas::~Canvas() {
+    updaterThread.quit();
+    updaterThread.wait();
 }
 
-void Canvas::start() {}
+bool Canvas::running() const {
+    return floatSolution.running() || doubleSolution.running();
+}
 
-void Canvas::stop() {}
+bool Canvas::limitReached() const {
+    std::lock_guard lock(timeMutex);
+    return !limitNotice.isEmpty();
+}
 
-void Canvas::pause() {}
+void Canvas::setClock(std::unique_ptr<RunClock> runClock) {
+    std::lock_guard lock(runMutex);
+    clock = std::move(runClock);
+}
 
-void Canvas::update() {}
+void Canvas::start() {
+    std::lock_guard lock(runMutex);
+    if (floatSolution.running() && !floatSolution.buffering()) {
+        resumeLocked(floatSolution);
+        return;
+    }
+    if (doubleSolution.running() && !doubleSolution.buffering()) {
+        resumeLocked(doubleSolution);
+        return;
+    }
+    if (running()) {
+        stopLocked();
+    }
+    // The run keeps its own copy: the tick must not follow later changes of the set-up chain.
+    runPendulum = setupPendulum;
+    runStep = step;
+    {
+        std::lock_guard pendulumLock(pendulumMutex);
+        currentPendulum = setupPendulum;
+    }
+    {
+        std::lock_guard timeLock(timeMutex);
+        displayTime = 0.0f;
+        limitNotice.clear();
+    }
+    if (precisionKind == 0) {
+        startFreshLocked(floatSolution);
+    } else if (precisionKind == 1) {
+        startFreshLocked(doubleSolution);
+    }
+    clock->restart();
+    startOffset = clock->elapsed();
+}
+
+template <typename T>
+void Canvas::resumeLocked(ODESolution<T>& solution) {
+    // Run time goes on from where it was paused, not from the wall time.
+    startOffset += clock->elapsed() - pausedAt;
+    solution.start();
+}
+
+template <typename T>
+void Canvas::startFreshLocked(ODESolution<T>& solution) {
+    // The deflections of all nodes, anchor first, then as many zero velocities.
+    const unsigned int n = runPendulum.weightCnt();
+    std::vector<T> y0(2 * static_cast<std::size_t>(n), T(0));
+    for (unsigned int i = 0; i < n; ++i) {
+        y0[i] = static_cast<T>(runPendulum.deflection(static_cast<int>(i)));
+    }
+    solution.setInitialCondition(T(0), y0);
+    // Each object passes to the solution only once it has taken it.
+    auto equation = std::make_unique<PendulumODEFun<T>>(
+        static_cast<T>(runPendulum.length()), static_cast<T>(runPendulum.mass()),
+        static_cast<T>(runPendulum.radius()), static_cast<T>(angFrequency),
+        static_cast<T>(amplitude), static_cast<T>(viscosity), static_cast<T>(density));
+    solution.setEquation(equation.get());
+    equation.release();
+    std::unique_ptr<Integrator<T>> integrator;
+    if (integratorKind == 0) {
+        integrator = std::make_unique<EulerIntegrator<T>>(static_cast<T>(step));
+    } else if (integratorKind == 1) {
+        integrator = std::make_unique<RK4Integrator<T>>(static_cast<T>(step));
+    }
+    if (integrator) {
+        solution.setIntegrator(integrator.get());
+        integrator.release();
+    }
+    solution.start();
+}
+
+void Canvas::stop() {
+    std::lock_guard lock(runMutex);
+    stopLocked();
+}
+
+void Canvas::stopLocked() {
+    floatSolution.stop();
+    doubleSolution.stop();
+    std::lock_guard timeLock(timeMutex);
+    limitNotice.clear();
+}
+
+void Canvas::pause() {
+    std::lock_guard lock(runMutex);
+    // Pausing a paused run changes nothing: a later pausedAt would make the resume skip run time.
+    const bool paused = running() && !floatSolution.buffering() && !doubleSolution.buffering();
+    floatSolution.pause();
+    doubleSolution.pause();
+    if (!paused) {
+        pausedAt = clock->elapsed();
+    }
+}
+
+void Canvas::update() {
+    std::lock_guard lock(runMutex);
+    try {
+        if (floatSolution.buffering()) {
+            tickLocked(floatSolution);
+        } else if (doubleSolution.buffering()) {
+            tickLocked(doubleSolution);
+        }
+    } catch (...) {
+        // A run whose tick failed cannot go on; whoever catches the exception reports it.
+        stopLocked();
+        throw;
+    }
+}
+
+template <typename T>
+void Canvas::tickLocked(ODESolution<T>& solution) {
+    // At the limit the chain and the time stay where they stopped.
+    if (solution.exhausted()) {
+        return;
+    }
+    const std::int64_t ms = clock->elapsed() - startOffset;
+    const T t = static_cast<T>(ms) / T(1000);
+    const std::vector<T> state = solution(t);
+
+    Pendulum p = runPendulum;
+    const int n = static_cast<int>(p.weightCnt());
+    for (int i = 0; i < n; ++i) {
+        p.setDeflection(i, static_cast<float>(state[static_cast<std::size_t>(i)]));
+    }
+    {
+        std::lock_guard timeLock(timeMutex);
+        if (solution.exhausted()) {
+            // The state is the last one reached, at the limit rather than at t.
+            const T limit = argumentLimit(static_cast<T>(runStep));
+            displayTime = static_cast<float>(limit);
+            limitNotice = limitNoticeText(limit);
+        } else {
+            displayTime = static_cast<float>(t);
+        }
+    }
+    std::lock_guard pendulumLock(pendulumMutex);
+    currentPendulum = std::move(p);
+}
 
 void Canvas::setSegmentCnt(int value) {
     setupPendulum.setSegmentCnt(static_cast<unsigned int>(value));
@@ -98,6 +298,72 @@ void Canvas::setStepExp(int exp) {
     step = 1.0f / static_cast<float>(1 << exp);
 }
 
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || running() || hoverIndex == 0) {
+        return;
+    }
+    holdIndex = hoverIndex;
+    hoverIndex = 0;
+    grabOffset = toLocal(event->position()) - setupPositions[static_cast<std::size_t>(holdIndex)];
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || running() || holdIndex == 0) {
+        return;
+    }
+    holdIndex = 0;
+    // A hover test now: the node just released is highlighted as hovered at once.
+    checkHover(toLocal(event->position()));
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event) {
+    if (running()) {
+        return;
+    }
+    checkHover(toLocal(event->position()));
+}
+
+math::vector2<float> Canvas::toLocal(const QPointF& p) const {
+    const float x =
+        static_cast<float>(p.x()) / static_cast<float>(width()) * viewWidth - 0.5f * viewWidth;
+    const float y = static_cast<float>(p.y()) / static_cast<float>(height()) * viewHeight - MARGIN;
+    return math::vector2<float>(x, y) / scale;
+}
+
+void Canvas::checkHover(math::vector2<float> m) {
+    const int weightCnt = static_cast<int>(setupPendulum.weightCnt());
+    if (holdIndex == 0) {
+        // The node's own disc, edge included; the lowest index wins; the anchor is never picked.
+        const float radiusSq = math::sq(setupPendulum.radius());
+        for (int i = 1; i < weightCnt; ++i) {
+            if ((setupPositions[static_cast<std::size_t>(i)] - m).lengthSq() <= radiusSq) {
+                hoverIndex = i;
+                return;
+            }
+        }
+        hoverIndex = 0;
+        return;
+    }
+
+    const int h = holdIndex;
+    const math::vector2<float> above = setupPositions[static_cast<std::size_t>(h - 1)];
+    // Where the held node would be if it followed the pointer rigidly, never above its node.
+    m -= grabOffset;
+    m.y = std::max(m.y, above.y);
+    const math::vector2<float> towards = m - above;
+    // On the node above there is no direction to swing to: the chain stays as it is.
+    if (!(towards.lengthSq() > 0.0f)) {
+        return;
+    }
+    const math::vector2<float> target = above + setupPendulum.length() * towards.normalized();
+    // The held node and every node below it move sideways by the same amount.
+    const float dx = target.x - setupPendulum.deflection(h);
+    for (int j = h; j < weightCnt; ++j) {
+        setupPendulum.setDeflection(j, setupPendulum.deflection(j) + dx);
+    }
+    setupPositions = setupPendulum.positions();
+}
+
 void Canvas::initializeGL() {
     glClearColor(0.7f, 0.5f, 0.5f, 0.0f);
     glShadeModel(GL_FLAT);
@@ -105,9 +371,13 @@ void Canvas::initializeGL() {
 
 void Canvas::resizeGL(int width, int height) {
     glViewport(0, 0, width, height);
+    viewWidth = viewHeight / static_cast<float>(height) * static_cast<float>(width);
+    project();
+}
+
+void Canvas::project() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    viewWidth = viewHeight / static_cast<float>(height) * static_cast<float>(width);
     // y points down the screen: -MARGIN at the top edge, HEIGHT + MARGIN at the bottom.
     glOrtho(-0.5 * viewWidth, 0.5 * viewWidth, HEIGHT + MARGIN, -MARGIN, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
@@ -122,22 +392,55 @@ void Canvas::paintGL() {
             std::lock_guard lock(pendulumMutex);
             return currentPendulum;
         }();
-        const float t = [this] {
+        float t = 0.0f;
+        QString notice;
+        {
             std::lock_guard lock(timeMutex);
-            return displayTime;
-        }();
-        paintPendulum(shown);
+            t = displayTime;
+            notice = limitNotice;
+        }
+        // The run's own scale: a set-up change during the run must not resize its chain.
+        paintPendulum(shown, HEIGHT / shown.totalLength());
         paintTime(t);
+        if (!notice.isEmpty()) {
+            paintNotice(notice);
+        }
     } else {
-        paintPendulum(setupPendulum);
+        paintPendulum(setupPendulum, scale);
         paintTime(0.0f);
     }
 }
 
-void Canvas::paintPendulum(const Pendulum& pendulum) {
+void Canvas::paintPendulum(const Pendulum& pendulum, float scale) {
     Frame frame;
     frame.paintPendulum(pendulum, scale, hoverIndex, holdIndex);
     issue(frame);
+}
+
+void Canvas::paintNotice(const QString& text) {
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        constexpr int margin = 8;   // from the widget's edges, pixels
+        constexpr int padding = 6;  // between the box and its text
+        // At most about half the width: the chain hangs in the middle.
+        const int boxWidth = std::min(width() - 2 * margin, std::max(width() * 2 / 5, 200));
+        const QRect textBounds = painter.fontMetrics().boundingRect(
+            QRect(0, 0, boxWidth - 2 * padding, height()), Qt::TextWordWrap, text);
+        const int boxHeight = textBounds.height() + 2 * padding;
+        const QRect box(margin, height() - margin - boxHeight, boxWidth, boxHeight);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 230));
+        painter.drawRoundedRect(box, 4, 4);
+        painter.setPen(Qt::black);
+        painter.drawText(box.adjusted(padding, padding, -padding, -padding),
+                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    }
+    // The painter leaves its shader program bound and ignores the fixed-function matrices: the
+    // next frame needs neither.
+    QOpenGLContext::currentContext()->functions()->glUseProgram(0);
+    project();
+    glLoadIdentity();
 }
 
 void Canvas::paintTime(float t) {

@@ -1,27 +1,45 @@
 #pragma once
-// The OpenGL view of the chain. It draws the set-up pendulum while no run is active and the
-// current pendulum with the run time during a run, and it keeps the parameters that the panel
-// sends for the next fresh start.
+// The OpenGL view of the chain and the driver of its runs. It draws the set-up pendulum while no
+// run is active and the current pendulum with the run time during a run, keeps the parameters
+// that the panel sends for the next fresh start, and owns one solution per precision, the run
+// clock and the updater thread whose timer refills the current pendulum from the running
+// solution.
 //
 // Threads and locks:
 // - The GUI thread runs every slot, painting and the mouse handlers. setupPendulum,
 //   setupPositions, the run parameters, scale and the hover and hold indices are written on it
-//   only, and only while no run is active, so painting reads them without a lock.
-// - pendulumMutex guards currentPendulum and timeMutex guards displayTime: the update tick writes
-//   them, painting copies them, each under its own mutex held for that one copy.
-// - runMutex serialises start, stop, pause and the update tick for their whole bodies.
+//   only, so painting reads them without a lock; the mouse handlers write only while no run is
+//   active.
+// - The updater thread runs the update tick (updater, driven by updateTimer). Each running
+//   solution has a producer thread of its own.
+// - runMutex serialises start, stop, pause and the update tick for their whole bodies; it guards
+//   the two solutions, the clock, startOffset, pausedAt and runPendulum. The tick reads the run's
+//   chain from runPendulum, never from setupPendulum, which the GUI thread may change meanwhile.
+// - pendulumMutex guards currentPendulum; timeMutex guards displayTime and limitNotice. The tick
+//   writes them, painting copies them, each under its own mutex held for that one copy.
 // - Lock order: runMutex before either of the other two; those two are never held together.
 // The mutexes are std::mutex so that ThreadSanitizer sees every synchronisation.
+//
+// Ownership: every member is held by value, except the clock, owned through a unique_ptr.
 
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include <QOpenGLWidget>
+#include <QPointF>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 
+#include "numerics/ode_solution.h"
 #include "numerics/vector_math.h"
+#include "view/canvas_updater.h"
 #include "view/pendulum.h"
+#include "view/run_clock.h"
+
+class QMouseEvent;
 
 namespace zv {
 
@@ -51,12 +69,21 @@ public:
     static constexpr Color HOLD_COLOR{1.0f, 0.0f, 0.0f};
     static constexpr Color CROSS_COLOR{1.0f, 0.0f, 0.0f};
 
-    // Repaints `fps` times a second (fps > 0) for the whole life of the canvas.
+    // Repaints and ticks `fps` times a second (fps > 0) for the whole life of the canvas.
     Canvas(int fps, QWidget* parent);
+    // Ends the updater thread first, so that no tick runs while the members go.
     ~Canvas() override;
 
     // True while a run is active, going or paused.
     bool running() const;
+
+    // True once the running single-precision solution has reached the time its step can no longer
+    // advance: the chain and the time are frozen there and a notice says so. Cleared by Stop and
+    // by a fresh start.
+    bool limitReached() const;
+
+    // For tests: replaces the run clock, which then decides the run time. Not during a run.
+    void setClock(std::unique_ptr<RunClock> runClock);
 
 public slots:
     void start();
@@ -77,15 +104,37 @@ public slots:
     void setStepExp(int exp);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
 
 private:
-    friend struct CanvasPeer;  // the test suites' read and write access to the set-up state
+    friend struct CanvasPeer;  // the test suites' access to the canvas's state
 
-    void paintPendulum(const Pendulum& pendulum);
+    // Widget pixels to model coordinates: the inverse of the projection and the drawing scale.
+    math::vector2<float> toLocal(const QPointF& p) const;
+    // With no node held, the hover test at m (model coordinates); with one held, a drag step.
+    void checkHover(math::vector2<float> m);
+
+    // Under runMutex: the parts of start and stop that the other run operations share.
+    void stopLocked();
+    template <typename T>
+    void resumeLocked(ODESolution<T>& solution);
+    template <typename T>
+    void startFreshLocked(ODESolution<T>& solution);
+    // Under runMutex: one tick of the running solution.
+    template <typename T>
+    void tickLocked(ODESolution<T>& solution);
+
+    // The fixed-function projection of the view; resizeGL and a painted notice set it.
+    void project();
+    void paintPendulum(const Pendulum& pendulum, float scale);
     void paintTime(float t);
+    // A boxed text in the bottom-left corner, drawn with QPainter over the finished frame.
+    void paintNotice(const QString& text);
     // Hands a built frame to OpenGL; the model-view matrix must be the identity.
     static void issue(const Frame& frame);
 
@@ -104,13 +153,24 @@ private:
     int hoverIndex = 0;  // node under the pointer; 0 = none
     math::vector2<float> grabOffset;
     std::mutex pendulumMutex;
-    std::mutex timeMutex;
+    mutable std::mutex timeMutex;
     std::mutex runMutex;
     QTimer frameTimer;
-    // The run's updater, its thread and timer, the two solutions and the clock follow frameTimer.
-    float viewWidth = 0.0f;  // set by resizeGL
+    CanvasUpdater updater;
+    QThread updaterThread;
+    QTimer updateTimer;  // lives in updaterThread
+    ODESolution<float> floatSolution;
+    ODESolution<double> doubleSolution;
+    std::unique_ptr<RunClock> clock;  // restarted at every fresh start
+    float viewWidth = 0.0f;           // set by resizeGL
     float viewHeight;
-    float displayTime = 0.0f;  // seconds
+    std::int64_t startOffset = 0;  // ms, the clock's reading at run time 0, moved on by pauses
+    std::int64_t pausedAt = 0;     // ms, the clock's reading at the pause that is in force
+    float displayTime = 0.0f;      // seconds, the run time of currentPendulum
+    // The chain of the active run as it was at its fresh start, and its step.
+    Pendulum runPendulum;
+    float runStep = 0.0f;
+    QString limitNotice;  // what the user is told once the run's time cannot advance; or empty
 };
 
 }  // namespace zv

@@ -1,8 +1,13 @@
 #pragma once
-// The test suites' access to a canvas's set-up state. Canvas names this struct as a friend, so it
-// lives in namespace zv rather than in a test's anonymous namespace.
+// The test suites' access to a canvas's state. Canvas names this struct as a friend, so it lives
+// in namespace zv rather than in a test's anonymous namespace. What the update tick writes is read
+// under the lock the tick writes it with.
 
+#include <mutex>
 #include <vector>
+
+#include <QPointF>
+#include <QString>
 
 #include "view/canvas.h"
 
@@ -24,6 +29,26 @@ struct CanvasPeer {
     static float viewWidth(const Canvas& c) { return c.viewWidth; }
     static int& hoverIndex(Canvas& c) { return c.hoverIndex; }
     static int& holdIndex(Canvas& c) { return c.holdIndex; }
+    static math::vector2<float>& grabOffset(Canvas& c) { return c.grabOffset; }
+
+    static math::vector2<float> toLocal(const Canvas& c, const QPointF& p) { return c.toLocal(p); }
+    static void checkHover(Canvas& c, math::vector2<float> m) { c.checkHover(m); }
+
+    static Pendulum currentPendulum(Canvas& c) {
+        std::lock_guard lock(c.pendulumMutex);
+        return c.currentPendulum;
+    }
+    static float displayTime(Canvas& c) {
+        std::lock_guard lock(c.timeMutex);
+        return c.displayTime;
+    }
+    static QString limitNotice(Canvas& c) {
+        std::lock_guard lock(c.timeMutex);
+        return c.limitNotice;
+    }
+    // running() and buffering() of the solutions read atomic flags.
+    static const ODESolution<float>& floatSolution(const Canvas& c) { return c.floatSolution; }
+    static const ODESolution<double>& doubleSolution(const Canvas& c) { return c.doubleSolution; }
 };
 
 }  // namespace zv

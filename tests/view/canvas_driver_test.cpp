@@ -1,0 +1,574 @@
+#include "view/canvas.h"
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+#include <QtTest>
+
+#include "canvas_peer.h"
+#include "gl_driver_pin.h"
+#include "manual_clock.h"
+#include "numerics/ode.h"
+#include "numerics/pendulum_ode.h"
+
+namespace {
+
+using zv::Canvas;
+using zv::CanvasPeer;
+using zv::Pendulum;
+using zv::test::ManualClock;
+
+// Generous bounds on waits that only end when a tick has run, so that a hang fails the test;
+// sanitizer builds run many times slower than a release build.
+constexpr int TICK_TIMEOUT_MS = 60000;
+constexpr int PROBE_TIMEOUT_MS = 120000;
+
+// Linear interpolation between points h = 2^-9 s apart errs by at most h²/8·max|x''|. The
+// chain below never accelerates faster than 200 m/s² (tension factors of at most 7·g/L on
+// deflection differences under a metre, plus the driver's Aω² = 20), which bounds the error by
+// 1e-4; a double-precision run and a fine reference add nothing near that.
+constexpr float INTERPOLATION_TOLERANCE = 1e-4f;
+
+// Colours go from 0..1 to 8 bits; the rasteriser may round either way.
+constexpr int CHANNEL_TOLERANCE = 1;
+
+constexpr int CANVAS_WIDTH = 600;
+constexpr int CANVAS_HEIGHT = 720;
+constexpr float VIEW_WIDTH = 130.0f * CANVAS_WIDTH / CANVAS_HEIGHT;
+
+const QColor BACKGROUND(179, 128, 128);
+const QColor BLACK(0, 0, 0);
+const QColor WHITE(255, 255, 255);
+const QColor WEIGHT_BLUE(51, 77, 204);
+
+const QString EVAL_MESSAGE = QStringLiteral(
+    "ODESolution::eval(): Argument must not be smaller than in the last call and the initial "
+    "argument.");
+
+// A deflected chain in a fluid, driven at the anchor.
+struct Chain {
+    int segments = 3;
+    float length = 2.0f;
+    float mass = 1.0f;
+    float radius = 0.25f;
+    float angFrequency = 20.0f;
+    float amplitude = 0.05f;
+    float viscosity = 0.1f;
+    float density = 1.0f;
+    std::vector<float> deflections{0.0f, 0.3f, 0.5f, 0.6f};
+};
+
+const Chain CHAIN;
+
+// Step 2^-9: 512 points a second, so whole milliseconds of a quarter second fall on points.
+constexpr int STEP_EXP = 9;
+constexpr float STEP = 1.0f / 512.0f;
+
+void setUp(Canvas& canvas, const Chain& chain) {
+    canvas.setSegmentCnt(chain.segments);
+    canvas.setSegmentLength(chain.length);
+    canvas.setNodeMass(chain.mass);
+    canvas.setNodeRadius(chain.radius);
+    canvas.setAngFrequency(chain.angFrequency);
+    canvas.setAmplitude(chain.amplitude);
+    canvas.setViscosity(chain.viscosity);
+    canvas.setDensity(chain.density);
+    canvas.setStepExp(STEP_EXP);
+    for (std::size_t i = 0; i < chain.deflections.size(); ++i) {
+        CanvasPeer::setupPendulum(canvas).setDeflection(static_cast<int>(i), chain.deflections[i]);
+    }
+}
+
+// The deflections after `steps` steps of `step` from the chain at rest in its deflected shape,
+// integrated directly with the same equations, as the canvas narrows them for drawing.
+template <typename T>
+std::vector<float> integrate(const Chain& chain, bool rk4, double step, int steps) {
+    const std::size_t nodes = chain.deflections.size();
+    std::vector<T> y(2 * nodes, T(0));
+    for (std::size_t i = 0; i < nodes; ++i) {
+        y[i] = static_cast<T>(chain.deflections[i]);
+    }
+    const zv::PendulumODEFun<T> f(static_cast<T>(chain.length), static_cast<T>(chain.mass),
+                                  static_cast<T>(chain.radius), static_cast<T>(chain.angFrequency),
+                                  static_cast<T>(chain.amplitude), static_cast<T>(chain.viscosity),
+                                  static_cast<T>(chain.density));
+    std::unique_ptr<zv::Integrator<T>> integrator;
+    if (rk4) {
+        integrator = std::make_unique<zv::RK4Integrator<T>>(static_cast<T>(step));
+    } else {
+        integrator = std::make_unique<zv::EulerIntegrator<T>>(static_cast<T>(step));
+    }
+    typename zv::ODE<T>::Point point(T(0), y);
+    for (int k = 0; k < steps; ++k) {
+        integrator->advance(point, f);
+    }
+    return std::vector<float>(point.y.begin(), point.y.begin() + static_cast<long>(nodes));
+}
+
+std::vector<float> deflectionsOf(const Pendulum& p) {
+    std::vector<float> d;
+    for (unsigned int i = 0; i < p.weightCnt(); ++i) {
+        d.push_back(p.deflection(static_cast<int>(i)));
+    }
+    return d;
+}
+
+QByteArray text(const std::vector<float>& values) {
+    QStringList items;
+    for (float v : values) {
+        items << QString::number(static_cast<double>(v), 'g', 9);
+    }
+    return items.join(", ").toUtf8();
+}
+
+#define COMPARE_DEFLECTIONS(actual, expected) \
+    QVERIFY2(                                 \
+        (actual) == (expected),               \
+        QByteArray("drawn [" + text(actual) + "], expected [" + text(expected) + "]").constData())
+
+QPoint toPixel(float x, float y) {
+    return {static_cast<int>(std::lround((x / VIEW_WIDTH + 0.5f) * CANVAS_WIDTH)),
+            static_cast<int>(std::lround((y + 15.0f) / 130.0f * CANVAS_HEIGHT))};
+}
+
+// A point on the time bar, x measured from the view's left edge.
+QPoint barPixel(float x) {
+    return toPixel(x - 0.5f * VIEW_WIDTH, -13.5f);
+}
+
+bool sameColor(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= CHANNEL_TOLERANCE &&
+           std::abs(a.green() - b.green()) <= CHANNEL_TOLERANCE &&
+           std::abs(a.blue() - b.blue()) <= CHANNEL_TOLERANCE;
+}
+
+#define VERIFY_PIXEL(image, pixel, color)                                   \
+    QVERIFY2(sameColor((image).pixelColor(pixel), color),                   \
+             qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4") \
+                            .arg((pixel).x())                               \
+                            .arg((pixel).y())                               \
+                            .arg((image).pixelColor(pixel).name(), (color).name())))
+
+// Keeps what an event handler, slot or timer throws, as the program's application object does,
+// and notes whether it arrived on the GUI thread.
+class CatchingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    struct Caught {
+        QString message;
+        bool onGuiThread = false;
+    };
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            keep(QString::fromUtf8(e.what()));
+        } catch (...) {
+            keep(QStringLiteral("unknown"));
+        }
+        return true;
+    }
+
+    std::vector<Caught> takeCaught() {
+        std::lock_guard lock(mutex);
+        return std::exchange(caught, {});
+    }
+
+private:
+    void keep(const QString& message) {
+        std::lock_guard lock(mutex);
+        caught.push_back({message, QThread::currentThread() == thread()});
+    }
+
+    std::mutex mutex;  // notify runs on every thread with an event loop
+    std::vector<Caught> caught;
+};
+
+CatchingApplication* catchingApp() {
+    return static_cast<CatchingApplication*>(QCoreApplication::instance());
+}
+
+// A canvas shown at the size the main window gives it, on a clock the test moves.
+struct Rig {
+    Canvas canvas{30, nullptr};
+    ManualClock* clock = nullptr;  // owned by the canvas
+
+    Rig() {
+        auto manual = std::make_unique<ManualClock>();
+        clock = manual.get();
+        canvas.setClock(std::move(manual));
+        canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
+        canvas.show();
+    }
+
+    // One tick on the test's thread; it finishes before the checks that follow.
+    void tick() { canvas.update(); }
+    Pendulum drawn() { return CanvasPeer::currentPendulum(canvas); }
+    float time() { return CanvasPeer::displayTime(canvas); }
+};
+
+class CanvasDriverTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { catchingApp()->takeCaught(); }
+    void cleanupTestCase() { zv::test::keepGlDriverLoaded(); }
+
+    void freshStartRunsTheChosenSolution_data() {
+        QTest::addColumn<QString>("integrator");
+        QTest::addColumn<QString>("precision");
+        QTest::addRow("Euler, Float") << "Euler"
+                                      << "Float";
+        QTest::addRow("RK4, Float") << "RK4"
+                                    << "Float";
+        QTest::addRow("Euler, Double") << "Euler"
+                                       << "Double";
+        QTest::addRow("RK4, Double") << "RK4"
+                                     << "Double";
+    }
+
+    // The updater thread ticks by itself; at a run time that falls on a point the drawn chain is
+    // that point, bit for bit, of the chosen integrator in the chosen precision, started from the
+    // set-up deflections at rest.
+    void freshStartRunsTheChosenSolution() {
+        QFETCH(QString, integrator);
+        QFETCH(QString, precision);
+        const bool rk4 = integrator == "RK4";
+        const bool isDouble = precision == "Double";
+        Rig rig;
+        setUp(rig.canvas, CHAIN);
+        rig.canvas.setIntegrator(integrator);
+        rig.canvas.setPrecision(precision);
+
+        rig.canvas.start();
+        QVERIFY(rig.canvas.running());
+        QCOMPARE(CanvasPeer::floatSolution(rig.canvas).buffering(), !isDouble);
+        QCOMPARE(CanvasPeer::doubleSolution(rig.canvas).buffering(), isDouble);
+        QCOMPARE(CanvasPeer::floatSolution(rig.canvas).running(), !isDouble);
+        QCOMPARE(CanvasPeer::doubleSolution(rig.canvas).running(), isDouble);
+
+        rig.clock->advance(250);
+        const std::vector<float> expected = isDouble ? integrate<double>(CHAIN, rk4, STEP, 128)
+                                                     : integrate<float>(CHAIN, rk4, STEP, 128);
+        QTRY_VERIFY_WITH_TIMEOUT(deflectionsOf(rig.drawn()) == expected, TICK_TIMEOUT_MS);
+        QCOMPARE(rig.time(), 0.25f);
+        QCOMPARE(rig.drawn().segmentCnt(), 3u);
+        rig.canvas.stop();
+    }
+
+    // Between points the drawn chain is the solution of the equations at that time, up to the
+    // interpolation.
+    void drawnChainFollowsTheEquationsBetweenPoints() {
+        Rig rig;
+        setUp(rig.canvas, CHAIN);
+        rig.canvas.setIntegrator("RK4");
+        rig.canvas.setPrecision("Double");
+        rig.canvas.start();
+        rig.clock->advance(300);  // 153.6 steps: between two points
+        rig.tick();
+        QCOMPARE(rig.time(), 0.3f);
+
+        // RK4 with a step that lands on 0.3 s and is 8 times finer.
+        const std::vector<float> reference = integrate<double>(CHAIN, true, 0.3 / 1200, 1200);
+        const std::vector<float> drawn = deflectionsOf(rig.drawn());
+        QCOMPARE(drawn.size(), reference.size());
+        float moved = 0.0f;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            QVERIFY2(std::abs(drawn[i] - reference[i]) <= INTERPOLATION_TOLERANCE,
+                     QByteArray("drawn [" + text(drawn) + "], reference [" + text(reference) + "]")
+                         .constData());
+            moved = std::max(moved, std::abs(drawn[i] - CHAIN.deflections[i]));
+        }
+        // The check means something only if the chain has moved far more than the tolerance.
+        QVERIFY(moved > 100 * INTERPOLATION_TOLERANCE);
+        rig.canvas.stop();
+    }
+
+    void pauseFreezesAndStartResumesAtThePausedTime_data() {
+        QTest::addColumn<bool>("pauseTwice");
+        QTest::addRow("paused once") << false;
+        QTest::addRow("paused again while paused") << true;
+    }
+
+    // Start, 3 s, Pause, 5 s, Start: the run goes on from 3 s, as if it had not been paused.
+    void pauseFreezesAndStartResumesAtThePausedTime() {
+        QFETCH(bool, pauseTwice);
+        Rig rig;
+        setUp(rig.canvas, CHAIN);
+        rig.canvas.setIntegrator("RK4");
+        rig.canvas.start();
+        rig.clock->advance(3000);
+        rig.tick();
+        QCOMPARE(rig.time(), 3.0f);
+        const Pendulum atPause = rig.drawn();
+
+        rig.canvas.pause();
+        QVERIFY(rig.canvas.running());
+        QVERIFY(!CanvasPeer::floatSolution(rig.canvas).buffering());
+        rig.clock->advance(2000);
+        if (pauseTwice) {
+            rig.canvas.pause();
+        }
+        rig.clock->advance(3000);
+        rig.tick();
+        QCOMPARE(rig.time(), 3.0f);
+        QCOMPARE(deflectionsOf(rig.drawn()), deflectionsOf(atPause));
+
+        rig.canvas.start();
+        QVERIFY(CanvasPeer::floatSolution(rig.canvas).buffering());
+        rig.tick();
+        QCOMPARE(rig.time(), 3.0f);
+        QCOMPARE(deflectionsOf(rig.drawn()), deflectionsOf(atPause));
+
+        // An uninterrupted run at 4 s, bit for bit.
+        rig.clock->advance(1000);
+        rig.tick();
+        QCOMPARE(rig.time(), 4.0f);
+        const std::vector<float> at4 = integrate<float>(CHAIN, true, STEP, 4 * 512);
+        COMPARE_DEFLECTIONS(deflectionsOf(rig.drawn()), at4);
+        // And the updater thread goes on by itself.
+        rig.clock->advance(500);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.time(), 4.5f, TICK_TIMEOUT_MS);
+        rig.canvas.stop();
+    }
+
+    // Stop shows the set-up chain at time 0; the next start begins there again.
+    void stopShowsTheSetUpAndStartBeginsAgain() {
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        setUp(rig.canvas, CHAIN);
+        rig.canvas.start();
+        rig.clock->advance(1000);
+        rig.tick();
+        const std::vector<float> firstRun = deflectionsOf(rig.drawn());
+        QVERIFY(firstRun != CHAIN.deflections);
+        // At 1 s the bar has moved by one stretch: white where black was at 0.
+        VERIFY_PIXEL(rig.canvas.grabFramebuffer(), barPixel(20), WHITE);
+
+        rig.canvas.stop();
+        QVERIFY(!rig.canvas.running());
+        QVERIFY(!CanvasPeer::floatSolution(rig.canvas).running());
+        // A run never writes the set-up chain.
+        QCOMPARE(deflectionsOf(CanvasPeer::setupPendulum(rig.canvas)), CHAIN.deflections);
+        const QImage stopped = rig.canvas.grabFramebuffer();
+        VERIFY_PIXEL(stopped, barPixel(20), BLACK);
+        VERIFY_PIXEL(stopped, barPixel(60), WHITE);
+
+        rig.clock->advance(5000);
+        rig.canvas.start();
+        QCOMPARE(rig.time(), 0.0f);
+        rig.tick();
+        QCOMPARE(rig.time(), 0.0f);
+        QCOMPARE(deflectionsOf(rig.drawn()), CHAIN.deflections);
+        rig.clock->advance(1000);
+        rig.tick();
+        QCOMPARE(rig.time(), 1.0f);
+        COMPARE_DEFLECTIONS(deflectionsOf(rig.drawn()), firstRun);
+        rig.canvas.stop();
+    }
+
+    void startWhileGoingStartsAfresh() {
+        Rig rig;
+        setUp(rig.canvas, CHAIN);
+        rig.canvas.start();
+        rig.clock->advance(1000);
+        rig.tick();
+        rig.canvas.start();
+        QVERIFY(CanvasPeer::floatSolution(rig.canvas).buffering());
+        rig.tick();
+        QCOMPARE(rig.time(), 0.0f);
+        QCOMPARE(deflectionsOf(rig.drawn()), CHAIN.deflections);
+        rig.canvas.stop();
+    }
+
+    // A double run, Stop, "Float", Start: only the single-precision solution runs.
+    void precisionChosenBeforeAFreshStartTakesOver() {
+        Rig rig;
+        setUp(rig.canvas, CHAIN);
+        rig.canvas.setPrecision("Double");
+        rig.canvas.start();
+        rig.clock->advance(250);
+        rig.tick();
+        QVERIFY(CanvasPeer::doubleSolution(rig.canvas).buffering());
+        rig.canvas.stop();
+
+        rig.canvas.setPrecision("Float");
+        rig.canvas.start();
+        QVERIFY(CanvasPeer::floatSolution(rig.canvas).buffering());
+        QVERIFY(!CanvasPeer::doubleSolution(rig.canvas).running());
+        rig.clock->advance(250);
+        rig.tick();
+        COMPARE_DEFLECTIONS(deflectionsOf(rig.drawn()), integrate<float>(CHAIN, false, STEP, 128));
+        QVERIFY(!CanvasPeer::doubleSolution(rig.canvas).running());
+        rig.canvas.stop();
+    }
+
+    // The panel locks its inputs during a run; a set-up change that arrives all the same leaves
+    // the run alone (its state has the run's node count) and takes effect at the next start.
+    void setUpChangesDuringARunWaitForTheNextStart() {
+        Rig rig;
+        setUp(rig.canvas, CHAIN);
+        rig.canvas.start();
+        rig.clock->advance(500);
+        rig.tick();
+
+        rig.canvas.setSegmentCnt(8);
+        rig.clock->advance(250);
+        rig.tick();
+        rig.canvas.setSegmentCnt(1);
+        rig.canvas.setSegmentLength(4.0f);
+        rig.canvas.setNodeRadius(0.5f);
+        rig.clock->advance(250);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.time(), 1.0f, TICK_TIMEOUT_MS);
+        rig.tick();
+        const Pendulum drawn = rig.drawn();
+        QCOMPARE(drawn.segmentCnt(), 3u);
+        QCOMPARE(drawn.length(), CHAIN.length);
+        QCOMPARE(drawn.radius(), CHAIN.radius);
+        COMPARE_DEFLECTIONS(deflectionsOf(drawn), integrate<float>(CHAIN, false, STEP, 512));
+
+        rig.canvas.stop();
+        rig.canvas.start();
+        rig.tick();
+        QCOMPARE(rig.drawn().segmentCnt(), 1u);
+        QCOMPARE(rig.drawn().length(), 4.0f);
+        rig.canvas.stop();
+    }
+
+    // The running chain is drawn at its own scale, not at that of a set-up changed meanwhile.
+    void runKeepsItsDrawingScale() {
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        rig.canvas.start();  // the default chain at rest: one segment, bottom node at 100
+        rig.tick();
+        rig.canvas.setSegmentCnt(4);  // a set-up scale of 25
+        const QImage image = rig.canvas.grabFramebuffer();
+        VERIFY_PIXEL(image, toPixel(8, 105), WEIGHT_BLUE);
+        VERIFY_PIXEL(image, toPixel(3, 25), BACKGROUND);
+        rig.canvas.stop();
+    }
+
+    // A failing tick on the updater thread ends the run and its exception reaches the GUI
+    // thread's event loop. A clock turned back makes the solution refuse the earlier time.
+    void failedTickStopsTheRunAndReportsOnTheGuiThread() {
+        Rig rig;
+        setUp(rig.canvas, CHAIN);
+        rig.canvas.start();
+        rig.clock->advance(2000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.time(), 2.0f, TICK_TIMEOUT_MS);
+        rig.clock->advance(-1000);
+
+        std::vector<CatchingApplication::Caught> caught;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (auto& c : catchingApp()->takeCaught()) {
+                    caught.push_back(c);
+                }
+                return !caught.empty();
+            }(),
+            TICK_TIMEOUT_MS);
+        QCOMPARE(caught.size(), std::size_t{1});
+        QCOMPARE(caught[0].message, EVAL_MESSAGE);
+        QVERIFY(caught[0].onGuiThread);
+        QVERIFY(!rig.canvas.running());
+        QVERIFY(!CanvasPeer::floatSolution(rig.canvas).running());
+
+        // The canvas is usable again.
+        rig.canvas.start();
+        rig.clock->advance(250);
+        rig.tick();
+        COMPARE_DEFLECTIONS(deflectionsOf(rig.drawn()), integrate<float>(CHAIN, false, STEP, 128));
+        rig.canvas.stop();
+        QVERIFY(catchingApp()->takeCaught().empty());
+    }
+
+    // The same in the real program: reported on standard error, exit status 1, no crash.
+    void failedTickEndsTheProgramWithAReport() {
+        QProcess probe;
+        probe.start(QStringLiteral(ZV_CANVAS_FAULT_PROBE), {});
+        QVERIFY(probe.waitForStarted());
+        if (!probe.waitForFinished(PROBE_TIMEOUT_MS)) {
+            probe.kill();
+            probe.waitForFinished();
+            QFAIL("the probe did not end");
+        }
+        const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 1);
+        QVERIFY2(!errors.contains("Sanitizer:"), qPrintable(errors));
+        QVERIFY2(errors.contains("Exception caught:\n\t" + EVAL_MESSAGE + "\n"),
+                 qPrintable(errors));
+        QCOMPARE(errors.count("xception caught"), 1);
+    }
+
+    // In single precision the step 2^-16 stops the time at 2^(24-16) = 256 s.
+    void singlePrecisionLimitFreezesTheRunAndSaysSo() {
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        rig.canvas.setStepExp(16);
+        rig.canvas.start();  // the default chain, Euler, Float
+        rig.clock->advance(257000);
+        // 2^24 points to integrate and pass: a release build takes seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.canvas.limitReached(), 10 * TICK_TIMEOUT_MS);
+        QCOMPARE(rig.time(), 256.0f);
+        QCOMPARE(CanvasPeer::limitNotice(rig.canvas),
+                 QStringLiteral("Single-precision time limit reached at 256 s: the simulated time "
+                                "can no longer advance with this step. Choose \"Double\" precision "
+                                "or a coarser step, then Start again."));
+        QVERIFY(rig.canvas.running());
+
+        // Frozen: later ticks return at once and change nothing.
+        const std::vector<float> frozen = deflectionsOf(rig.drawn());
+        rig.clock->advance(60000);
+        rig.tick();
+        QCOMPARE(rig.time(), 256.0f);
+        QCOMPARE(deflectionsOf(rig.drawn()), frozen);
+
+        // The notice sits in the bottom-left corner, over the finished frame.
+        const QPoint corner(12, CANVAS_HEIGHT - 12);
+        const QImage withNotice = rig.canvas.grabFramebuffer();
+        QVERIFY2(withNotice.pixelColor(corner).lightness() > 230,
+                 qPrintable(withNotice.pixelColor(corner).name()));
+        VERIFY_PIXEL(withNotice, toPixel(8, 5), BLACK);
+        // The frame after it is drawn as before: the painter's state did not stay behind.
+        const QImage next = rig.canvas.grabFramebuffer();
+        VERIFY_PIXEL(next, toPixel(8, 5), BLACK);
+        VERIFY_PIXEL(next, toPixel(8, 105), WEIGHT_BLUE);
+        VERIFY_PIXEL(next, toPixel(-40, 50), BACKGROUND);
+        VERIFY_PIXEL(next, barPixel(20), BLACK);  // 256 s: a whole number of 2 s periods
+
+        rig.canvas.stop();
+        QVERIFY(!rig.canvas.running());
+        QVERIFY(!rig.canvas.limitReached());
+        const QImage stopped = rig.canvas.grabFramebuffer();
+        VERIFY_PIXEL(stopped, corner, BACKGROUND);
+        VERIFY_PIXEL(stopped, toPixel(8, 5), BLACK);
+
+        rig.canvas.start();
+        rig.tick();
+        QVERIFY(!rig.canvas.limitReached());
+        QCOMPARE(rig.time(), 0.0f);
+        rig.canvas.stop();
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CatchingApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    CanvasDriverTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "canvas_driver_test.moc"

@@ -1,0 +1,48 @@
+// The program's real entry with a failing update tick: the run clock is turned back once the
+// run has reached 2 s, so the solution refuses the earlier time on the updater thread.
+// canvas_driver_test starts it as a process and reads its standard error and exit status.
+
+#include <memory>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/application.h"
+#include "app/entry.h"
+#include "canvas_peer.h"
+#include "gl_driver_pin.h"
+#include "manual_clock.h"
+
+namespace {
+
+zv::Canvas* findCanvas() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* canvas = window->findChild<zv::Canvas*>()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return zv::runEntry(argc, argv, [](zv::Application& app) {
+        zv::test::keepGlDriverLoaded();
+        zv::Canvas* canvas = findCanvas();
+        auto owned = std::make_unique<zv::test::ManualClock>();
+        zv::test::ManualClock* clock = owned.get();
+        canvas->setClock(std::move(owned));
+        canvas->start();
+        clock->advance(2000);
+        auto* poll = new QTimer(&app);
+        QObject::connect(poll, &QTimer::timeout, &app, [canvas, clock, poll] {
+            if (zv::CanvasPeer::displayTime(*canvas) == 2.0f) {
+                poll->stop();
+                clock->advance(-1000);
+            }
+        });
+        poll->start(10);
+    });
+}

@@ -1,0 +1,310 @@
+#include "view/canvas.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <QImage>
+#include <QtTest>
+
+#include "canvas_peer.h"
+#include "gl_driver_pin.h"
+#include "manual_clock.h"
+
+namespace {
+
+using zv::Canvas;
+using zv::CanvasPeer;
+using Vec = zv::math::vector2<float>;
+
+// Colours go from 0..1 to 8 bits; the rasteriser may round either way.
+constexpr int CHANNEL_TOLERANCE = 1;
+// Node positions are single-precision values below 10, and the pointer goes from pixels to
+// model units in single precision: a few units in the last place of each.
+constexpr float POSITION_TOLERANCE = 1e-4f;
+
+constexpr int CANVAS_WIDTH = 600;
+constexpr int CANVAS_HEIGHT = 720;
+constexpr double VIEW_WIDTH = 130.0 * CANVAS_WIDTH / CANVAS_HEIGHT;
+
+// The panel's first chain: 3 segments of length 2 with nodes of radius 0.25, drawn at a scale of
+// 100 / 6; node i hangs at (0, 2i).
+constexpr int SEGMENTS = 3;
+constexpr float LENGTH = 2.0f;
+constexpr float RADIUS = 0.25f;
+constexpr double SCALE = 100.0 / 6.0;
+// Model units per pixel, the same across and down.
+constexpr double PIXEL = 130.0 / CANVAS_HEIGHT / SCALE;
+
+const QColor WHITE(255, 255, 255);
+const QColor RED(255, 0, 0);
+const QColor WEIGHT_BLUE(51, 77, 204);
+
+// The pixel nearest to a point of the model, through the projection and the drawing scale.
+QPoint pixelOf(double x, double y) {
+    return {static_cast<int>(std::lround((x * SCALE / VIEW_WIDTH + 0.5) * CANVAS_WIDTH)),
+            static_cast<int>(std::lround((y * SCALE + 15.0) / 130.0 * CANVAS_HEIGHT))};
+}
+
+QPoint nodePixel(const Canvas& canvas, int i) {
+    const Vec p = CanvasPeer::setupPositions(canvas)[static_cast<std::size_t>(i)];
+    return pixelOf(p.x, p.y);
+}
+
+std::vector<float> deflectionsOf(const zv::Pendulum& p) {
+    std::vector<float> d;
+    for (unsigned int i = 0; i < p.weightCnt(); ++i) {
+        d.push_back(p.deflection(static_cast<int>(i)));
+    }
+    return d;
+}
+
+bool sameColor(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= CHANNEL_TOLERANCE &&
+           std::abs(a.green() - b.green()) <= CHANNEL_TOLERANCE &&
+           std::abs(a.blue() - b.blue()) <= CHANNEL_TOLERANCE;
+}
+
+#define VERIFY_PIXEL(image, pixel, color)                                   \
+    QVERIFY2(sameColor((image).pixelColor(pixel), color),                   \
+             qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4") \
+                            .arg((pixel).x())                               \
+                            .arg((pixel).y())                               \
+                            .arg((image).pixelColor(pixel).name(), (color).name())))
+
+// The panel's first chain in a canvas of the main window's size, on a clock the test moves.
+struct Rig {
+    Canvas canvas{30, nullptr};
+    zv::test::ManualClock* clock = nullptr;  // owned by the canvas
+
+    Rig() {
+        auto manual = std::make_unique<zv::test::ManualClock>();
+        clock = manual.get();
+        canvas.setClock(std::move(manual));
+        canvas.setSegmentCnt(SEGMENTS);
+        canvas.setSegmentLength(LENGTH);
+        canvas.setNodeRadius(RADIUS);
+        canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
+        canvas.show();
+    }
+
+    // Qt drops a move to where the pointer already is, as it may be from the test before.
+    void park() { QTest::mouseMove(&canvas, QPoint(1, 1)); }
+
+    int hover() { return CanvasPeer::hoverIndex(canvas); }
+    int hold() { return CanvasPeer::holdIndex(canvas); }
+    std::vector<float> deflections() { return deflectionsOf(CanvasPeer::setupPendulum(canvas)); }
+};
+
+class CanvasMouseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { zv::test::keepGlDriverLoaded(); }
+
+    void hoverFindsTheNodeUnderThePointer_data() {
+        QTest::addColumn<int>("node");
+        QTest::addColumn<double>("dx");  // pointer offset from the node, model units
+        QTest::addColumn<double>("dy");
+        QTest::addColumn<int>("hovered");
+        QTest::addRow("bottom node") << 3 << 0.0 << 0.0 << 3;
+        QTest::addRow("middle node") << 2 << 0.0 << 0.0 << 2;
+        QTest::addRow("inside the edge of the disc") << 3 << 0.23 << 0.0 << 3;
+        // The hit area is the node's disc, not the larger highlight around it.
+        QTest::addRow("just outside the disc") << 3 << 0.28 << 0.0 << 0;
+        QTest::addRow("between two nodes") << 1 << 0.0 << 1.0 << 0;
+        QTest::addRow("anchor") << 0 << 0.0 << 0.0 << 0;
+    }
+
+    // The pointer first rests on the bottom node, then moves to the row's place.
+    void hoverFindsTheNodeUnderThePointer() {
+        QFETCH(int, node);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        QFETCH(int, hovered);
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        rig.park();
+        QTest::mouseMove(&rig.canvas, nodePixel(rig.canvas, 3));
+        QCOMPARE(rig.hover(), 3);
+
+        const Vec p = CanvasPeer::setupPositions(rig.canvas)[static_cast<std::size_t>(node)];
+        QTest::mouseMove(&rig.canvas, pixelOf(p.x + dx, p.y + dy));
+        QCOMPARE(rig.hover(), hovered);
+        QCOMPARE(rig.hold(), 0);
+    }
+
+    void pressPicksTheHoveredNodeWithTheLeftButton_data() {
+        QTest::addColumn<int>("node");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("held");
+        QTest::addRow("left button on the bottom node") << 3 << Qt::LeftButton << 3;
+        QTest::addRow("left button on the middle node") << 2 << Qt::LeftButton << 2;
+        QTest::addRow("right button") << 3 << Qt::RightButton << 0;
+        QTest::addRow("middle button") << 3 << Qt::MiddleButton << 0;
+        QTest::addRow("left button on the anchor") << 0 << Qt::LeftButton << 0;
+    }
+
+    // White while hovered, red while held, white again once released where it was picked.
+    void pressPicksTheHoveredNodeWithTheLeftButton() {
+        QFETCH(int, node);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, held);
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        rig.park();
+        const QPoint pixel = nodePixel(rig.canvas, node);
+        const int hovered = node == 0 ? 0 : node;
+        QTest::mouseMove(&rig.canvas, pixel);
+        QCOMPARE(rig.hover(), hovered);
+        if (hovered != 0) {
+            VERIFY_PIXEL(rig.canvas.grabFramebuffer(), pixel, WHITE);
+        }
+
+        QTest::mousePress(&rig.canvas, button, {}, pixel);
+        QCOMPARE(rig.hold(), held);
+        QCOMPARE(rig.hover(), held != 0 ? 0 : hovered);
+        if (held != 0) {
+            VERIFY_PIXEL(rig.canvas.grabFramebuffer(), pixel, RED);
+        }
+
+        QTest::mouseRelease(&rig.canvas, button, {}, pixel);
+        QCOMPARE(rig.hold(), 0);
+        QCOMPARE(rig.hover(), hovered);
+        if (hovered != 0) {
+            VERIFY_PIXEL(rig.canvas.grabFramebuffer(), pixel, WHITE);
+        }
+        QCOMPARE(rig.deflections(), std::vector<float>(SEGMENTS + 1, 0.0f));
+    }
+
+    void dragSwingsTheNodeAroundTheOneAbove_data() {
+        QTest::addColumn<int>("node");
+        QTest::addColumn<double>("dx");  // pointer movement after the press, model units
+        QTest::addColumn<double>("dy");
+        QTest::addRow("bottom node to the right") << 3 << 1.2 << 0.0;
+        QTest::addRow("middle node to the right") << 2 << 1.0 << 0.0;
+        QTest::addRow("middle node to the left and down") << 2 << -0.8 << 0.5;
+        QTest::addRow("middle node far out") << 2 << 6.0 << 0.0;
+        // Above the node it hangs from: level with it, a segment to the side.
+        QTest::addRow("middle node above its node") << 2 << 1.0 << -3.0;
+    }
+
+    // The held node stays a segment from the node above, on the lower half of that circle,
+    // towards the pointer; the nodes below move sideways with it, those above stay.
+    void dragSwingsTheNodeAroundTheOneAbove() {
+        QFETCH(int, node);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        rig.park();
+        const std::vector<Vec> before = CanvasPeer::setupPositions(rig.canvas);
+        const QPoint press = nodePixel(rig.canvas, node);
+        const QPoint moveBy(static_cast<int>(std::lround(dx / PIXEL)),
+                            static_cast<int>(std::lround(dy / PIXEL)));
+        QTest::mouseMove(&rig.canvas, press);
+        QTest::mousePress(&rig.canvas, Qt::LeftButton, {}, press);
+        QTest::mouseMove(&rig.canvas, press + moveBy);
+
+        // Where the node would be if it followed the pointer, kept from rising above its node.
+        const Vec above = before[static_cast<std::size_t>(node - 1)];
+        const double mx = before[static_cast<std::size_t>(node)].x + moveBy.x() * PIXEL;
+        const double my = std::max<double>(
+            before[static_cast<std::size_t>(node)].y + moveBy.y() * PIXEL, above.y);
+        const double distance = std::hypot(mx - above.x, my - above.y);
+        const double targetX = above.x + LENGTH * (mx - above.x) / distance;
+        const double targetY = above.y + LENGTH * (my - above.y) / distance;
+
+        const std::vector<Vec> after = CanvasPeer::setupPositions(rig.canvas);
+        const Vec held = after[static_cast<std::size_t>(node)];
+        QVERIFY2(std::abs(held.x - targetX) <= POSITION_TOLERANCE &&
+                     std::abs(held.y - targetY) <= POSITION_TOLERANCE,
+                 qPrintable(QStringLiteral("held node at (%1, %2), expected (%3, %4)")
+                                .arg(held.x)
+                                .arg(held.y)
+                                .arg(targetX)
+                                .arg(targetY)));
+        const std::vector<float> d = rig.deflections();
+        for (int i = 0; i < static_cast<int>(d.size()); ++i) {
+            const float shift = d[static_cast<std::size_t>(i)];
+            if (i < node) {
+                QCOMPARE(shift, 0.0f);
+                QCOMPARE(after[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]);
+            } else {
+                QCOMPARE(shift, d[static_cast<std::size_t>(node)]);
+            }
+        }
+        QCOMPARE(after, CanvasPeer::setupPendulum(rig.canvas).positions());
+        QCOMPARE(rig.hold(), node);
+        VERIFY_PIXEL(rig.canvas.grabFramebuffer(), pixelOf(held.x, held.y), RED);
+
+        QTest::mouseRelease(&rig.canvas, Qt::LeftButton, {}, press + moveBy);
+        QCOMPARE(rig.hold(), 0);
+        QCOMPARE(rig.deflections(), d);
+    }
+
+    // With the pointer, less the grab offset, exactly on the node above there is no direction
+    // to swing to: the chain stays as it is.
+    void dragOntoTheNodeAboveLeavesTheChain() {
+        Rig rig;
+        CanvasPeer::setupPendulum(rig.canvas).setDeflection(1, 0.5f);
+        rig.canvas.setSegmentLength(LENGTH);  // refreshes the positions
+        const std::vector<float> before = rig.deflections();
+        CanvasPeer::holdIndex(rig.canvas) = 2;
+        CanvasPeer::grabOffset(rig.canvas) = Vec(0.0f, 0.0f);
+        const Vec above = CanvasPeer::setupPositions(rig.canvas)[1];
+
+        CanvasPeer::checkHover(rig.canvas, above);
+        QCOMPARE(rig.deflections(), before);
+        for (const Vec& p : CanvasPeer::setupPositions(rig.canvas)) {
+            QVERIFY(std::isfinite(p.x) && std::isfinite(p.y));
+        }
+        QCOMPARE(rig.hold(), 2);
+    }
+
+    void runIgnoresTheMouse_data() {
+        QTest::addColumn<bool>("paused");
+        QTest::addRow("going") << false;
+        QTest::addRow("paused") << true;
+    }
+
+    // During a run, going or paused, nothing the mouse does changes the chain or the indices;
+    // after Stop the mouse works again on the set-up chain.
+    void runIgnoresTheMouse() {
+        QFETCH(bool, paused);
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        rig.park();
+        const QPoint bottom = nodePixel(rig.canvas, 3);
+        const QPoint middle = nodePixel(rig.canvas, 2);
+        QTest::mouseMove(&rig.canvas, bottom);
+        QCOMPARE(rig.hover(), 3);
+
+        rig.canvas.start();
+        if (paused) {
+            rig.canvas.pause();
+        }
+        QTest::mouseMove(&rig.canvas, middle);
+        QTest::mousePress(&rig.canvas, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(&rig.canvas, middle + QPoint(100, 0));
+        QTest::mouseRelease(&rig.canvas, Qt::LeftButton, {}, middle + QPoint(100, 0));
+        QTest::mouseMove(&rig.canvas, QPoint(10, 10));
+        QCOMPARE(rig.hover(), 3);
+        QCOMPARE(rig.hold(), 0);
+        QCOMPARE(rig.deflections(), std::vector<float>(SEGMENTS + 1, 0.0f));
+
+        rig.canvas.stop();
+        QTest::mouseMove(&rig.canvas, middle);
+        QCOMPARE(rig.hover(), 2);
+        QTest::mousePress(&rig.canvas, Qt::LeftButton, {}, middle);
+        QCOMPARE(rig.hold(), 2);
+        QTest::mouseMove(&rig.canvas, middle + QPoint(100, 0));
+        QTest::mouseRelease(&rig.canvas, Qt::LeftButton, {}, middle + QPoint(100, 0));
+        QVERIFY(rig.deflections()[2] > 0.5f);
+    }
+};
+
+}  // namespace
+
+QTEST_MAIN(CanvasMouseTest)
+#include "canvas_mouse_test.moc"

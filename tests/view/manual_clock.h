@@ -1,0 +1,26 @@
+#pragma once
+// A run clock that stands still until the test moves it, so that run times are exact and no
+// test sleeps for them. The canvas reads it on the updater thread while the test moves it on its
+// own: both values are atomic.
+
+#include <atomic>
+#include <cstdint>
+
+#include "view/run_clock.h"
+
+namespace zv::test {
+
+class ManualClock final : public RunClock {
+public:
+    void restart() override { base = now.load(); }
+    std::int64_t elapsed() const override { return now.load() - base.load(); }
+
+    // A negative amount turns the clock back, which no real clock does.
+    void advance(std::int64_t ms) { now += ms; }
+
+private:
+    std::atomic<std::int64_t> now = 0;
+    std::atomic<std::int64_t> base = 0;
+};
+
+}  // namespace zv::test
