@@ -4,6 +4,7 @@
 ZV_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev
+  libeigen3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 # Tests draw with Mesa's software OpenGL on a virtual X server.
