@@ -4,6 +4,7 @@ namespace zv {
 
 SpinSlider::SpinSlider() : slider(Qt::Horizontal), spinBox(), updating(false) {
     slider.setTickPosition(QSlider::TicksBelow);
+    slider.setFocusPolicy(Qt::ClickFocus);
     updateSpinBoxStep();
     addWidget(&slider);
     addWidget(&spinBox);
@@ -26,6 +27,21 @@ void SpinSlider::setValue(double value) {
 void SpinSlider::setEnabled(bool enabled) {
     slider.setEnabled(enabled);
     spinBox.setEnabled(enabled);
+}
+
+void SpinSlider::setToolTip(const QString& text) {
+    slider.setToolTip(text);
+    spinBox.setToolTip(text);
+}
+
+void SpinSlider::setAccessibleName(const QString& name) {
+    slider.setAccessibleName(name);
+    spinBox.setAccessibleName(name);
+}
+
+void SpinSlider::setAccessibleDescription(const QString& description) {
+    slider.setAccessibleDescription(description);
+    spinBox.setAccessibleDescription(description);
 }
 
 void SpinSlider::sliderChanged(int value) {

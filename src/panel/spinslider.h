@@ -7,10 +7,14 @@
 //
 // The slider keeps its default range 0..99: position p stands for the fraction p / 99 of the
 // spin box's range, whatever that range is.
+//
+// The keyboard reaches the pair through its spin box, whose arrows step as far as the slider does:
+// the slider takes focus only when clicked, so a tab chain stops once per pair.
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QSlider>
+#include <QString>
 
 namespace zv {
 
@@ -27,6 +31,12 @@ public:
     double value() const { return spinBox.value(); }
     // Acts on the two controls only; deliberately hides QLayout::setEnabled.
     void setEnabled(bool enabled);
+    // Both controls carry the same name and description, those of the quantity they set.
+    void setToolTip(const QString& text);
+    void setAccessibleName(const QString& name);
+    void setAccessibleDescription(const QString& description);
+    // The pair's one stop in a tab chain.
+    QWidget* tabStop() { return &spinBox; }
 
 signals:
     // A slider move carries the interpolated value, unrounded; anything else the spin box's value.
