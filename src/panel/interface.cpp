@@ -1,7 +1,15 @@
 #include "panel/interface.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
+#include <QObject>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -38,12 +46,63 @@ const int Interface::DEFAULT_STEP_EXP = 9;
 
 namespace {
 
+// A label that assistive tools read out as the name of control (its "labelled by" relation).
+QLabel* labelFor(const QString& text, QWidget* control) {
+    auto* label = new QLabel(text);
+    label->setBuddy(control);
+    return label;
+}
+
 // A horizontal box of a label and the control it names.
 QHBoxLayout* labelled(const QString& text, QWidget* control) {
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(text));
+    row->addWidget(labelFor(text, control));
     row->addWidget(control);
     return row;
+}
+
+// Decides who gets a Space press while the watched widget has the keyboard focus: the widget
+// itself, or the window's Start / Pause shortcut. Qt asks the focus widget first with a shortcut
+// override; accepting it keeps the key from the shortcuts.
+class SpaceKeyOwner : public QObject {
+public:
+    SpaceKeyOwner(bool widgetKeepsSpace, QObject* parent)
+        : QObject(parent), widgetKeepsSpace(widgetKeepsSpace) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+                key->setAccepted(widgetKeepsSpace);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const bool widgetKeepsSpace;
+};
+
+// Tooltip, accessible name and description of one input or button.
+template <typename Control>
+void describe(Control& control, const QString& name, const QString& text) {
+    control.setToolTip(text);
+    control.setAccessibleName(name);
+    control.setAccessibleDescription(text);
+}
+
+QString keyName(const QKeySequence& key) {
+    return key.toString(QKeySequence::NativeText);
+}
+
+// The step h = 2^-k s, written out in ms; exact, since 1000 / 2^k has at most k decimals.
+QString stepText(int k) {
+    const double ms = std::ldexp(1000.0, -k);
+    return QString("Integration step 2^-%1 s = %2 ms")
+        .arg(k)
+        .arg(QString::number(ms, 'f', QLocale::FloatingPointShortest));
 }
 
 }  // namespace
@@ -74,6 +133,13 @@ Interface::Interface(QWidget* parent)
           {0.152322227732, 0.807220022742, 2.005135155619, 3.783473973331, 6.204956777877,
            9.372985251688, 13.466236911092, 18.833597788992, 26.374071890927},
       } {
+    // The step's description follows k; connected ahead of the forwarding slot, so that a
+    // receiver of stepChanged already finds it current.
+    connect(&stepSpinBox, &QSpinBox::valueChanged, this, [this](int k) {
+        stepSpinBox.setToolTip(stepText(k));
+        stepSpinBox.setAccessibleDescription(stepText(k));
+    });
+
     // Connected before any range or default is applied, so the slots below see those changes.
     connect(&startButton, &QPushButton::clicked, this, &Interface::startButtonClicked);
     connect(&stopButton, &QPushButton::clicked, this, &Interface::stopButtonClicked);
@@ -120,13 +186,13 @@ Interface::Interface(QWidget* parent)
     pendulumLayout->addLayout(labelled("Segment count", &segmentCountSpinBox));
     segmentCountSpinBox.setRange(MIN_SEGMENT_COUNT, MAX_SEGMENT_COUNT);
     segmentCountSpinBox.setSingleStep(1);
-    pendulumLayout->addWidget(new QLabel("Segment length"));
+    pendulumLayout->addWidget(labelFor("Segment length", segmentLengthSpinSlider.tabStop()));
     pendulumLayout->addLayout(&segmentLengthSpinSlider);
     segmentLengthSpinSlider.setRange(MIN_SEGMENT_LENGTH, MAX_SEGMENT_LENGTH);
-    pendulumLayout->addWidget(new QLabel("Node mass"));
+    pendulumLayout->addWidget(labelFor("Node mass", nodeMassSpinSlider.tabStop()));
     pendulumLayout->addLayout(&nodeMassSpinSlider);
     nodeMassSpinSlider.setRange(MIN_NODE_MASS, MAX_NODE_MASS);
-    pendulumLayout->addWidget(new QLabel("Node radius"));
+    pendulumLayout->addWidget(labelFor("Node radius", nodeRadiusSpinSlider.tabStop()));
     pendulumLayout->addLayout(&nodeRadiusSpinSlider);
     nodeRadiusSpinSlider.setRange(MIN_NODE_RADIUS, MAX_NODE_RADIUS);
     pendulumGroupBox.setLayout(pendulumLayout);
@@ -135,16 +201,16 @@ Interface::Interface(QWidget* parent)
     driverLayout->addLayout(labelled("Angluar frequency", &angFrequencyComboBox));
     driverLayout->addLayout(&angFrequencySpinSlider);
     angFrequencySpinSlider.setRange(MIN_ANG_FREQUENCY, MAX_ANG_FREQUENCY);
-    driverLayout->addWidget(new QLabel("Amplitude"));
+    driverLayout->addWidget(labelFor("Amplitude", amplitudeSpinSlider.tabStop()));
     driverLayout->addLayout(&amplitudeSpinSlider);
     amplitudeSpinSlider.setRange(MIN_AMPLITUDE, MAX_AMPLITUDE);
     driverGroupBox.setLayout(driverLayout);
 
     auto* fluidLayout = new QVBoxLayout;
-    fluidLayout->addWidget(new QLabel("Viscosity"));
+    fluidLayout->addWidget(labelFor("Viscosity", viscositySpinSlider.tabStop()));
     fluidLayout->addLayout(&viscositySpinSlider);
     viscositySpinSlider.setRange(MIN_VISCOSITY, MAX_VISCOSITY);
-    fluidLayout->addWidget(new QLabel("Density"));
+    fluidLayout->addWidget(labelFor("Density", densitySpinSlider.tabStop()));
     fluidLayout->addLayout(&densitySpinSlider);
     densitySpinSlider.setRange(MIN_DENSITY, MAX_DENSITY);
     fluidGroupBox.setLayout(fluidLayout);
@@ -168,6 +234,80 @@ Interface::Interface(QWidget* parent)
     panelLayout->addWidget(&fluidGroupBox);
     panelLayout->addWidget(&integratorGroupBox);
     setLayout(panelLayout);
+
+    const QKeySequence space(Qt::Key_Space);
+    const QKeySequence escape(Qt::Key_Escape);
+    describe(startButton, "Start",
+             QString("Start the simulation, or resume it after Pause (%1)").arg(keyName(space)));
+    describe(stopButton, "Stop",
+             QString("Stop the simulation and return the chain to its set-up configuration (%1)")
+                 .arg(keyName(escape)));
+    describe(pauseButton, "Pause",
+             QString("Pause the simulation; Start resumes it (%1)").arg(keyName(space)));
+    describe(segmentCountSpinBox, "Segment count",
+             "Segment count: the number of segments in the chain; resonance presets are offered "
+             "up to 9 segments");
+    describe(segmentLengthSpinSlider, "Segment length",
+             "Segment length in m: the distance between neighbouring nodes");
+    describe(nodeMassSpinSlider, "Node mass", "Node mass in kg: the mass of each node");
+    describe(nodeRadiusSpinSlider, "Node radius",
+             "Node radius in m: the size of each node, which sets its drag in the fluid");
+    describe(angFrequencyComboBox, "Angular frequency preset",
+             "Angular frequency preset: Custom, or a resonance of the chain for the current "
+             "segment count and length, which sets the angular frequency");
+    describe(angFrequencySpinSlider, "Angular frequency",
+             "Angular frequency in rad/s: how fast the driver shakes the anchor");
+    describe(amplitudeSpinSlider, "Amplitude",
+             "Amplitude in m: how far the driver moves the anchor to either side");
+    describe(viscositySpinSlider, "Viscosity",
+             "Viscosity in Pa·s: the fluid's dynamic viscosity, a drag in proportion to speed");
+    describe(densitySpinSlider, "Density",
+             "Density in kg/m³: the fluid's density, a drag in proportion to speed squared");
+    describe(integratorComboBox, "Integrator",
+             "Integrator: Euler (first order) or RK4 (classical fourth-order Runge-Kutta)");
+    describe(precisionComboBox, "Precision",
+             "Precision: the integration's arithmetic, Float (single) or Double");
+    // Its tooltip and description follow k.
+    stepSpinBox.setAccessibleName("Integration step");
+
+    // Window-wide keys that click the buttons, so panel and receivers see exactly a click.
+    // No auto-repeat: holding Space must not toggle the run to and fro. A held Escape is
+    // harmless, since Stop is disabled by its first click.
+    auto* spaceKey = new QShortcut(space, &buttonWidget);
+    spaceKey->setAutoRepeat(false);
+    connect(spaceKey, &QShortcut::activated, this, &Interface::pressStartOrPause);
+    auto* escapeKey = new QShortcut(escape, &buttonWidget);
+    connect(escapeKey, &QShortcut::activated, &stopButton, &QPushButton::click);
+    // A focused button presses itself on Space, and only itself. The spin boxes would swallow
+    // a space they cannot use; combo boxes leave it to the window already.
+    auto* buttonsKeepSpace = new SpaceKeyOwner(true, this);
+    for (QPushButton* button : {&startButton, &stopButton, &pauseButton}) {
+        button->installEventFilter(buttonsKeepSpace);
+    }
+    auto* inputsYieldSpace = new SpaceKeyOwner(false, this);
+    for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>()) {
+        box->installEventFilter(inputsYieldSpace);
+    }
+
+    // The bar first, then the inputs top to bottom, one stop each.
+    const QList<QWidget*> tabChain{&startButton,
+                                   &stopButton,
+                                   &pauseButton,
+                                   &segmentCountSpinBox,
+                                   segmentLengthSpinSlider.tabStop(),
+                                   nodeMassSpinSlider.tabStop(),
+                                   nodeRadiusSpinSlider.tabStop(),
+                                   &angFrequencyComboBox,
+                                   angFrequencySpinSlider.tabStop(),
+                                   amplitudeSpinSlider.tabStop(),
+                                   viscositySpinSlider.tabStop(),
+                                   densitySpinSlider.tabStop(),
+                                   &integratorComboBox,
+                                   &precisionComboBox,
+                                   &stepSpinBox};
+    for (qsizetype i = 1; i < tabChain.size(); ++i) {
+        setTabOrder(tabChain[i - 1], tabChain[i]);
+    }
 
     setDefault();
 }
@@ -208,17 +348,39 @@ void Interface::setParametersEnabled(bool enabled) {
     integratorGroupBox.setEnabled(enabled);
 }
 
+void Interface::pressStartOrPause() {
+    // Never both enabled; a click on a disabled button would do nothing anyway.
+    if (startButton.isEnabled()) {
+        startButton.click();
+    } else if (pauseButton.isEnabled()) {
+        pauseButton.click();
+    }
+}
+
+void Interface::keepFocusOnBar(std::initializer_list<const QWidget*> locked, QPushButton& heir) {
+    const QWidget* focus = QApplication::focusWidget();
+    for (const QWidget* widget : locked) {
+        if (widget->isAncestorOf(focus)) {
+            heir.setFocus();
+            return;
+        }
+    }
+}
+
 // Each button sets the states first and emits last, so a receiver sees the panel already locked.
+// The buttons that stay enabled are enabled first, so that focus can move to one of them.
 void Interface::startButtonClicked() {
-    startButton.setEnabled(false);
     stopButton.setEnabled(true);
     pauseButton.setEnabled(true);
+    keepFocusOnBar({&startButton, this}, pauseButton);
+    startButton.setEnabled(false);
     setParametersEnabled(false);
     emit start();
 }
 
 void Interface::stopButtonClicked() {
     startButton.setEnabled(true);
+    keepFocusOnBar({&stopButton, &pauseButton}, startButton);
     stopButton.setEnabled(false);
     pauseButton.setEnabled(false);
     setParametersEnabled(true);
@@ -229,6 +391,7 @@ void Interface::pauseButtonClicked() {
     // The inputs stay locked: a paused run resumes with the parameters it started with.
     startButton.setEnabled(true);
     stopButton.setEnabled(true);
+    keepFocusOnBar({&pauseButton}, startButton);
     pauseButton.setEnabled(false);
     emit pause();
 }

@@ -7,6 +7,13 @@
 // other member widget becomes a Qt child of its group box once laid out; containers are declared
 // before their controls so that each control leaves its container before the container goes.
 // Labels and layouts are heap objects owned by the widget or layout they sit in.
+//
+// Keyboard: anywhere in the window Space presses whichever of Start and Pause is enabled and
+// Escape presses Stop, as clicks, so that keys and buttons can never disagree. A focused button
+// keeps Space for itself, as buttons do; the inputs leave it to the window (a space means nothing
+// in a number, and a combo box has its arrow keys). When a click disables the control holding
+// the focus, the focus moves to the button the next Space presses. The shortcuts and the key
+// filters are heap children, like the labels.
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +22,7 @@
 #include <QSpinBox>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 
 #include "panel/spinslider.h"
 
@@ -99,6 +107,11 @@ private slots:
 
 private:
     void setParametersEnabled(bool enabled);
+    // Space: one click on Start or Pause, whichever is enabled.
+    void pressStartOrPause();
+    // If keyboard focus is in one of the widgets about to be disabled, hands it to heir, the
+    // button the next Space presses, instead of letting it drift along the chain or vanish.
+    void keepFocusOnBar(std::initializer_list<const QWidget*> locked, QPushButton& heir);
 
     QPushButton startButton;
     QPushButton stopButton;

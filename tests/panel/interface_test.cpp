@@ -1,5 +1,7 @@
 #include "panel/interface.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -13,6 +15,8 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <array>
 
 #include "panel/spinslider.h"
 
@@ -138,6 +142,20 @@ struct Panel {
     QSpinBox* segmentCount() const { return beside<QSpinBox>("Segment count"); }
     QComboBox* presets() const { return beside<QComboBox>("Angluar frequency"); }
     zv::SpinSlider* frequency() const { return below("Angluar frequency"); }
+
+    // A control as the user finds it: a button by its text, "<label> slider" or
+    // "<label> spin box" for the pair below a label, otherwise the control beside the label.
+    QWidget* control(const QString& which) const;
+
+    // Window-wide keys need the window to be the active one, as it is under the user's hands.
+    bool activate() {
+        host.activateWindow();
+        return QTest::qWaitForWindowActive(&host);
+    }
+
+    // A key as the keyboard sends it: to the window, which hands it to its focus widget after
+    // the shortcuts have had their say.
+    void press(Qt::Key key) { QTest::keyClick(host.windowHandle(), key); }
 };
 
 QSlider* sliderOf(zv::SpinSlider* pair) {
@@ -151,6 +169,67 @@ void typeInto(QAbstractSpinBox* box, const QString& text) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
 }
+
+QWidget* Panel::control(const QString& which) const {
+    if (QPushButton* b = button(which)) {
+        return b;
+    }
+    for (const char* suffix : {" slider", " spin box"}) {
+        if (which.endsWith(suffix)) {
+            zv::SpinSlider* pair = below(which.chopped(qstrlen(suffix)));
+            if (!pair) {
+                return nullptr;
+            }
+            return suffix == QLatin1String(" slider") ? static_cast<QWidget*>(sliderOf(pair))
+                                                      : spinBoxOf(pair);
+        }
+    }
+    return beside<QWidget>(which);
+}
+
+// What the accessibility layer reports, which is what a screen reader reads out.
+QString accessibleText(QWidget* widget, QAccessible::Text kind) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(kind) : QString();
+}
+
+// The keyboard focus as the user sees it: nothing, or the control it is on.
+QString focusName(const Panel& p, const QStringList& candidates) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) {
+        return "nothing";
+    }
+    for (const QString& which : candidates) {
+        if (p.control(which) == focus) {
+            return which;
+        }
+    }
+    return focus->metaObject()->className();
+}
+
+// Every control of the bar and the panel, in the order a user meets them top to bottom.
+const QStringList everyControl{"Start",
+                               "Stop",
+                               "Pause",
+                               "Segment count",
+                               "Segment length slider",
+                               "Segment length spin box",
+                               "Node mass slider",
+                               "Node mass spin box",
+                               "Node radius slider",
+                               "Node radius spin box",
+                               "Angluar frequency",
+                               "Angluar frequency slider",
+                               "Angluar frequency spin box",
+                               "Amplitude slider",
+                               "Amplitude spin box",
+                               "Viscosity slider",
+                               "Viscosity spin box",
+                               "Density slider",
+                               "Density spin box",
+                               "Integrator",
+                               "Precision",
+                               "Step"};
 
 const QStringList defaultsBroadcast{entry("segmentCount", 3),
                                     entry("segmentLength", 2.0f),
@@ -592,6 +671,334 @@ private slots:
         slider->setSliderDown(false);
         QCOMPARE(p.log, QStringList{entry("segmentLength", static_cast<float>(197.0 / 99))});
         QCOMPARE(spinBoxOf(p.below("Segment length"))->text(), "1.99");
+    }
+
+    // Space and Escape are clicks on the buttons: the same signals, the same states, and
+    // nothing at all from a key whose button is disabled.
+    void keysPressTheButtons_data() {
+        QTest::addColumn<bool>("unfocused");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("buttons");  // enabled ones after the last key
+        QTest::addColumn<bool>("unlocked");
+        const int space = Qt::Key_Space;
+        const int escape = Qt::Key_Escape;
+        const struct {
+            const char* name;
+            QList<int> keys;
+            QStringList sent;
+            QString buttons;
+            bool unlocked;
+        } rows[]{
+            {"space starts", {space}, {"start"}, "Stop Pause", false},
+            {"space again pauses", {space, space}, {"start", "pause"}, "Start Stop", false},
+            {"space a third time resumes",
+             {space, space, space},
+             {"start", "pause", "start"},
+             "Stop Pause",
+             false},
+            {"escape stops a run", {space, escape}, {"start", "stop"}, "Start", true},
+            {"escape stops a paused run",
+             {space, space, escape},
+             {"start", "pause", "stop"},
+             "Start",
+             true},
+            {"escape at rest does nothing", {escape}, {}, "Start", true},
+            {"escape twice stops once", {space, escape, escape}, {"start", "stop"}, "Start", true},
+        };
+        // As the window opens (focus on the first control, Start) and with no focus at all.
+        for (bool unfocused : {false, true}) {
+            for (const auto& row : rows) {
+                QTest::addRow("%s%s", row.name, unfocused ? ", nothing focused" : "")
+                    << unfocused << row.keys << row.sent << row.buttons << row.unlocked;
+            }
+        }
+    }
+    void keysPressTheButtons() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, buttons);
+        QFETCH(bool, unlocked);
+        QFETCH(bool, unfocused);
+        Panel p;
+        QVERIFY(p.activate());
+        if (unfocused && QApplication::focusWidget()) {
+            QApplication::focusWidget()->clearFocus();
+        }
+        for (int key : keys) {
+            p.press(static_cast<Qt::Key>(key));
+        }
+        QCOMPARE(p.log, sent);
+        QStringList enabled;
+        for (const char* text : {"Start", "Stop", "Pause"}) {
+            if (p.button(text)->isEnabled()) {
+                enabled << text;
+            }
+        }
+        QCOMPARE(enabled.join(' '), buttons);
+        for (auto* g : p.groups()) {
+            QCOMPARE(g->isEnabled(), unlocked);
+        }
+    }
+
+    // One Space press clicks exactly one button, wherever the focus is. A focused button takes
+    // Space for itself; an input leaves it to Start / Pause. The focus then moves to the button
+    // the next Space presses, so a keyboard user is not dropped when a click locks the control.
+    void spaceWhereverTheFocusIs_data() {
+        QTest::addColumn<bool>("going");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("focusAfter");
+        QTest::addRow("segment count")
+            << false << "Segment count" << QStringList{"start"} << "Pause";
+        QTest::addRow("a real-valued spin box")
+            << false << "Segment length spin box" << QStringList{"start"} << "Pause";
+        QTest::addRow("a slider, clicked before")
+            << false << "Density slider" << QStringList{"start"} << "Pause";
+        QTest::addRow("step") << false << "Step" << QStringList{"start"} << "Pause";
+        QTest::addRow("integrator") << false << "Integrator" << QStringList{"start"} << "Pause";
+        QTest::addRow("presets") << false << "Angluar frequency" << QStringList{"start"} << "Pause";
+        QTest::addRow("Start") << false << "Start" << QStringList{"start"} << "Pause";
+        QTest::addRow("Pause, going") << true << "Pause" << QStringList{"pause"} << "Start";
+        QTest::addRow("Stop, going: Stop itself")
+            << true << "Stop" << QStringList{"stop"} << "Start";
+    }
+    void spaceWhereverTheFocusIs() {
+        QFETCH(bool, going);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, focusAfter);
+        Panel p;
+        QVERIFY(p.activate());
+        if (going) {
+            p.button("Start")->click();
+        }
+        p.control(focus)->setFocus();
+        QCOMPARE(focusName(p, everyControl), focus);
+        p.log.clear();
+        p.press(Qt::Key_Space);
+        QCOMPARE(p.log, sent);
+        QCOMPARE(focusName(p, everyControl), focusAfter);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);  // no list opened either
+        // The inputs kept their values: no space was typed into them.
+        p.button("Stop")->click();
+        p.log.clear();
+        p.panel.broadcast();
+        QCOMPARE(p.log, defaultsBroadcast);
+    }
+
+    // Holding Space down sends auto-repeated presses; the run must not flicker to and fro.
+    void heldSpaceClicksOnce_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("nothing focused") << QString();
+        QTest::addRow("Start focused") << "Start";
+        QTest::addRow("an input focused") << "Node mass spin box";
+    }
+    void heldSpaceClicksOnce() {
+        QFETCH(QString, focus);
+        Panel p;
+        QVERIFY(p.activate());
+        if (!focus.isEmpty()) {
+            p.control(focus)->setFocus();
+        } else if (QApplication::focusWidget()) {
+            QApplication::focusWidget()->clearFocus();
+        }
+        // QtTest's own entry for a key event with the auto-repeat flag, which keyClick never sets.
+        QWindow* window = p.host.windowHandle();
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        for (int i = 0; i < 3; ++i) {
+            qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+        }
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+        QCOMPARE(p.log, QStringList{"start"});
+    }
+
+    // Tab walks the bar, then the inputs top to bottom with one stop per quantity, and comes
+    // round again; disabled controls are passed over.
+    void tabWalksTopToBottom_data() {
+        QTest::addColumn<bool>("going");
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<QStringList>("stops");
+        const QStringList atRest{"Start",
+                                 "Segment count",
+                                 "Segment length spin box",
+                                 "Node mass spin box",
+                                 "Node radius spin box",
+                                 "Angluar frequency",
+                                 "Angluar frequency spin box",
+                                 "Amplitude spin box",
+                                 "Viscosity spin box",
+                                 "Density spin box",
+                                 "Integrator",
+                                 "Precision",
+                                 "Step"};
+        QTest::addRow("at rest") << false << 0 << false << atRest;
+        QStringList withPreset = atRest;
+        withPreset.removeOne("Angluar frequency spin box");
+        QTest::addRow("a preset locks the frequency") << false << 1 << false << withPreset;
+        QStringList reversed{"Start"};
+        for (qsizetype i = atRest.size() - 1; i > 0; --i) {
+            reversed << atRest[i];
+        }
+        QTest::addRow("backwards") << false << 0 << true << reversed;
+        QTest::addRow("going: the inputs are locked")
+            << true << 0 << false << QStringList{"Stop", "Pause"};
+    }
+    void tabWalksTopToBottom() {
+        QFETCH(bool, going);
+        QFETCH(int, preset);
+        QFETCH(bool, backwards);
+        QFETCH(QStringList, stops);
+        Panel p;
+        QVERIFY(p.activate());
+        p.presets()->setCurrentIndex(preset);
+        if (going) {
+            p.button("Start")->click();
+        }
+        p.control(stops.first())->setFocus();
+        QStringList walked{focusName(p, everyControl)};
+        for (qsizetype i = 0; i < stops.size(); ++i) {
+            if (backwards) {
+                QTest::keyClick(p.host.windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+            } else {
+                p.press(Qt::Key_Tab);
+            }
+            walked << focusName(p, everyControl);
+        }
+        QCOMPARE(walked, stops + QStringList{stops.first()});
+    }
+
+    // Every control tells a screen reader what it is and a pointer's tooltip what it sets, in
+    // which unit; the labels beside them keep their texts (see stateAfterConstruction).
+    void controlsSayWhatAndInWhichUnit_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("says");  // a part of the tooltip
+        QTest::addRow("Start") << "Start"
+                               << "Start"
+                               << "(Space)";
+        QTest::addRow("Stop") << "Stop"
+                              << "Stop"
+                              << "(Esc)";
+        QTest::addRow("Pause") << "Pause"
+                               << "Pause"
+                               << "(Space)";
+        QTest::addRow("segment count") << "Segment count"
+                                       << "Segment count"
+                                       << "number of segments";
+        const QList<std::array<QString, 3>> pairs{
+            {"Segment length", "Segment length", "Segment length in m:"},
+            {"Node mass", "Node mass", "Node mass in kg:"},
+            {"Node radius", "Node radius", "Node radius in m:"},
+            {"Angluar frequency", "Angular frequency", "Angular frequency in rad/s:"},
+            {"Amplitude", "Amplitude", "Amplitude in m:"},
+            {"Viscosity", "Viscosity", "Viscosity in Pa·s:"},
+            {"Density", "Density", "Density in kg/m³:"}};
+        for (const auto& [label, name, says] : pairs) {
+            for (const char* part : {" slider", " spin box"}) {
+                QTest::addRow("%s", qPrintable(label + part)) << label + part << name << says;
+            }
+        }
+        QTest::addRow("presets") << "Angluar frequency"
+                                 << "Angular frequency preset"
+                                 << "resonance";
+        QTest::addRow("integrator") << "Integrator"
+                                    << "Integrator"
+                                    << "Euler (first order) or RK4";
+        QTest::addRow("precision") << "Precision"
+                                   << "Precision"
+                                   << "Float (single) or Double";
+        QTest::addRow("step") << "Step"
+                              << "Integration step"
+                              << "Integration step 2^-9 s = 1.953125 ms";
+    }
+    void controlsSayWhatAndInWhichUnit() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, says);
+        Panel p;
+        QWidget* widget = p.control(control);
+        QVERIFY(widget);
+        QVERIFY2(widget->toolTip().contains(says), qPrintable(widget->toolTip()));
+        QCOMPARE(widget->accessibleName(), name);
+        // On X11 a combo box reports its current entry as its name and is named through its
+        // label instead (labelsNameTheirControls).
+        if (!qobject_cast<QComboBox*>(widget)) {
+            QCOMPARE(accessibleText(widget, QAccessible::Name), name);
+        }
+        QCOMPARE(accessibleText(widget, QAccessible::Description), widget->toolTip());
+    }
+
+    // Each label is the "labelled by" relation of the control it stands for, so a screen reader
+    // reads the label with the control; a spin-slider is reached through its spin box.
+    void labelsNameTheirControls_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("control");
+        for (const char* beside :
+             {"Segment count", "Angluar frequency", "Integrator", "Precision", "Step"}) {
+            QTest::addRow("%s", beside) << beside << beside;
+        }
+        for (const char* above :
+             {"Segment length", "Node mass", "Node radius", "Amplitude", "Viscosity", "Density"}) {
+            QTest::addRow("%s", above) << above << QString(above) + " spin box";
+        }
+    }
+    void labelsNameTheirControls() {
+        QFETCH(QString, label);
+        QFETCH(QString, control);
+        Panel p;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(p.control(control));
+        QVERIFY(face);
+        QStringList labelledBy;
+        for (const auto& [other, relation] : face->relations(QAccessible::Label)) {
+            labelledBy << other->text(QAccessible::Name);
+        }
+        // The group box around it labels it too.
+        QVERIFY2(labelledBy.contains(label), qPrintable(labelledBy.join(", ")));
+        QCOMPARE(labelledBy.size(), 2);
+    }
+
+    // No control left out: whatever a user can operate has a name, a description and a tooltip.
+    void noControlWithoutNameOrDescription() {
+        Panel p;
+        QList<QWidget*> controls = p.panel.buttonWidget.findChildren<QWidget*>();
+        controls += p.panel.findChildren<QWidget*>();
+        int operable = 0;
+        for (QWidget* w : controls) {
+            if (w->focusPolicy() == Qt::NoFocus || w->focusProxy()) {
+                continue;  // labels, group boxes and the spin boxes' inner line edits
+            }
+            ++operable;
+            const QByteArray what = w->metaObject()->className();
+            QVERIFY2(!accessibleText(w, QAccessible::Name).isEmpty(), what);
+            QVERIFY2(!accessibleText(w, QAccessible::Description).isEmpty(), what);
+            QVERIFY2(!w->toolTip().isEmpty(), what);
+        }
+        QCOMPARE(operable, everyControl.size());
+    }
+
+    // The step's tooltip reads the step for the current k as the user changes it.
+    void stepTooltipFollowsK_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("says");
+        QTest::addRow("largest step") << "6"
+                                      << "Integration step 2^-6 s = 15.625 ms";
+        QTest::addRow("ten") << "10"
+                             << "Integration step 2^-10 s = 0.9765625 ms";
+        QTest::addRow("smallest step") << "16"
+                                       << "Integration step 2^-16 s = 0.0152587890625 ms";
+    }
+    void stepTooltipFollowsK() {
+        QFETCH(QString, typed);
+        QFETCH(QString, says);
+        Panel p;
+        QAbstractSpinBox* step = p.beside<QSpinBox>("Step");
+        typeInto(step, typed);  // the prefix stays; only the digits are selected and replaced
+        QCOMPARE(step->text(), "2^-" + typed);
+        QCOMPARE(p.log, QStringList{entry("step", typed.toInt())});
+        QCOMPARE(step->toolTip(), says);
+        QCOMPARE(accessibleText(step, QAccessible::Description), says);
     }
 };
 
