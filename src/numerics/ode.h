@@ -5,6 +5,14 @@
 //
 // Every operation runs in T in the order written here, so that a step is reproducible
 // bit for bit. Nothing checks its input: lengths and a positive step are the caller's.
+//
+// Two paths give the same bits. The plain one is ODEFun::operator() and the global operators,
+// each returning a new array. The integrators take the fast one: ODEFun::evaluate writes into an
+// array the integrator keeps, and each stage is one loop doing, element by element, the very
+// operations of the plain formula in the same order (no fused multiply-add: the build passes
+// -ffp-contract=off). The scratch arrays make an integrator stateful between calls, so one
+// integrator object must not be advanced from two threads at once; the solution's producer
+// thread is its only user.
 
 #include <cstddef>
 #include <type_traits>
@@ -76,6 +84,12 @@ class ODEFun {
 public:
     virtual ~ODEFun() = default;
     virtual std::vector<T> operator()(T t, const std::vector<T>& y) const = 0;
+
+    // The same values written into out, which takes the length of y and must not be y. An
+    // override must give operator()'s bits without allocating once out has that length.
+    virtual void evaluate(T t, const std::vector<T>& y, std::vector<T>& out) const {
+        out = (*this)(t, y);
+    }
 };
 
 // Moves a point one step forward in place.
@@ -93,13 +107,20 @@ public:
 
     void advance(typename ODE<T>::Point& point, const ODEFun<T>& f) override {
         // y = y + h·f(t, y); t = t + h
-        std::vector<T> d = f(point.t, point.y);
-        point.y += step * d;
+        f.evaluate(point.t, point.y, d);
+        addScaled(point.y.size(), point.y.data(), d.data(), step);
         point.t = point.t + step;
     }
 
 private:
+    static void addScaled(std::size_t n, T* __restrict y, const T* __restrict d, T h) {
+        for (std::size_t i = 0; i < n; ++i) {
+            y[i] = y[i] + d[i] * h;
+        }
+    }
+
     const T step;
+    std::vector<T> d;  // scratch: f(t, y)
 };
 
 template <typename T>
@@ -107,24 +128,58 @@ class RK4Integrator : public Integrator<T> {
 public:
     explicit RK4Integrator(T step) : step(step) {}
 
+    // Each k is an increment already multiplied by h; y is untouched until the end.
+    //   k1 = h·f(t, y)
+    //   k2 = h·f(t + h/2, y + k1/2)
+    //   k3 = h·f(t + h/2, y + k2/2)
+    //   k4 = h·f(t + h, y + k3)
+    //   y = y + (((k1 + 2·k2) + 2·k3) + k4) / 6
+    // The four values of f are kept and each k is formed again, with the same product, where
+    // it is used: a stage then stores only the next stage state, and the last loop stores only
+    // y, so that a step writes as little as it can.
     void advance(typename ODE<T>::Point& point, const ODEFun<T>& f) override {
+        const std::size_t n = point.y.size();
+        stage.resize(n);
         const T h = step;
         const T t = point.t;
-        const std::vector<T>& y = point.y;
-        // Each k is an increment already multiplied by h; y is untouched until the end.
-        std::vector<T> k1 = h * f(t, y);                             // k1 = h·f(t, y)
-        std::vector<T> k2 = h * f(t + T(0.5) * h, y + T(0.5) * k1);  // k2 = h·f(t + h/2, y + k1/2)
-        std::vector<T> k3 = h * f(t + T(0.5) * h, y + T(0.5) * k2);  // k3 = h·f(t + h/2, y + k2/2)
-        std::vector<T> k4 = h * f(t + h, y + k3);                    // k4 = h·f(t + h, y + k3)
+        T* const y = point.y.data();
+        T* const s = stage.data();
+
+        f.evaluate(t, point.y, d1);
+        nextStage(n, d1.data(), y, s, h, T(0.5));
+        f.evaluate(t + T(0.5) * h, stage, d2);
+        nextStage(n, d2.data(), y, s, h, T(0.5));
+        f.evaluate(t + T(0.5) * h, stage, d3);
+        nextStage(n, d3.data(), y, s, h, T(1));
+        f.evaluate(t + h, stage, d4);
         point.t = t + h;
-        // y = y + (((k1 + 2·k2) + 2·k3) + k4) / 6
-        std::vector<T> s = ((k1 + T(2) * k2) + T(2) * k3) + k4;
-        s = s / T(6);
-        point.y += s;
+        combine(n, d1.data(), d2.data(), d3.data(), d4.data(), y, h);
     }
 
 private:
+    // stage = y + k·c, c = 0.5 for k1 and k2, 1 for k3 (k·1 is k exactly).
+    static void nextStage(std::size_t n, const T* __restrict d, const T* __restrict y,
+                          T* __restrict s, T h, T c) {
+        for (std::size_t i = 0; i < n; ++i) {
+            s[i] = y[i] + (d[i] * h) * c;
+        }
+    }
+
+    static void combine(std::size_t n, const T* __restrict d1, const T* __restrict d2,
+                        const T* __restrict d3, const T* __restrict d4, T* __restrict y, T h) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const T sum = ((d1[i] * h + (d2[i] * h) * T(2)) + (d3[i] * h) * T(2)) + d4[i] * h;
+            y[i] = y[i] + sum / T(6);
+        }
+    }
+
     const T step;
+    // Scratch, kept so that a step allocates nothing: the four values of f and the stage state.
+    std::vector<T> d1;
+    std::vector<T> d2;
+    std::vector<T> d3;
+    std::vector<T> d4;
+    std::vector<T> stage;
 };
 
 }  // namespace zv

@@ -9,6 +9,7 @@
 // Every intermediate of the right-hand side is held in T, in the order written, so that a step
 // is reproducible bit for bit in each precision.
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -62,6 +63,17 @@ public:
         return r;
     }
 
+    // operator()'s bits, every entry written once, in loops the compiler vectorises.
+    void evaluate(T t, const std::vector<T>& y, std::vector<T>& out) const override {
+        const std::size_t n = y.size() / 2 - 1;
+        if (n > static_cast<std::size_t>(MAX_FAST_SEGMENTS)) {
+            out = (*this)(t, y);
+            return;
+        }
+        out.resize(y.size());
+        evaluateChain(t, static_cast<int>(n), y.data(), out.data());
+    }
+
     const T gravityOverLength;   // G = 9.81 / L
     const T angFrequency;        // ω of the driver
     const T amplitude;           // A of the driver
@@ -77,6 +89,50 @@ private:
     T drag(T v) const {
         const T s = v < T(0) ? -quadraticDragCoeff : quadraticDragCoeff;
         return (s * v + linearDragCoeff) * v;
+    }
+
+    // evaluate reads the integer weights from tables built at compile time instead of
+    // converting them in its loop; beyond this many segments it takes operator() itself.
+    static constexpr int MAX_FAST_SEGMENTS = 256;
+
+    // DESCENDING[j] = M − j and CENTRES[j] = 2·(M − j) + 1 as T, M = MAX_FAST_SEGMENTS: row i of
+    // n segments finds n − i at index M − n + i, so each weight is a contiguous load. They are
+    // the same T as the integers converted, being exact.
+    static constexpr auto weightTable(bool centres) {
+        std::array<T, MAX_FAST_SEGMENTS + 1> w{};
+        for (int j = 0; j <= MAX_FAST_SEGMENTS; ++j) {
+            const int below = MAX_FAST_SEGMENTS - j;
+            w[j] = static_cast<T>(centres ? 2 * below + 1 : below);
+        }
+        return w;
+    }
+    static constexpr std::array<T, MAX_FAST_SEGMENTS + 1> DESCENDING = weightTable(false);
+    static constexpr std::array<T, MAX_FAST_SEGMENTS + 1> CENTRES = weightTable(true);
+
+    // The rows of operator(), in its order, over raw arrays that do not overlap.
+    void evaluateChain(T t, int n, const T* __restrict y, T* __restrict r) const {
+        const T* const x = y;
+        const T* const v = y + n + 1;
+        T* const accel = r + n + 1;
+        const T* const below = DESCENDING.data() + (MAX_FAST_SEGMENTS - n);  // below[i] = n − i
+        const T* const centre = CENTRES.data() + (MAX_FAST_SEGMENTS - n);
+        const T g = gravityOverLength;
+        const T c1 = linearDragCoeff;
+        const T c2 = quadraticDragCoeff;
+
+        r[0] = amplitude * angFrequency * std::cos(angFrequency * t);
+        for (int i = 1; i <= n; ++i) {
+            r[i] = v[i];
+        }
+        accel[0] = T(0);
+        for (int i = 1; i < n; ++i) {
+            // above = n − i + 1 = below[i − 1]
+            const T s = v[i] < T(0) ? -c2 : c2;
+            const T drag = (s * v[i] + c1) * v[i];
+            accel[i] =
+                g * (below[i - 1] * x[i - 1] + below[i] * x[i + 1] - centre[i] * x[i]) - drag;
+        }
+        accel[n] = g * (x[n - 1] - x[n]) - drag(v[n]);
     }
 };
 
