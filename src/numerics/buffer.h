@@ -4,32 +4,52 @@
 //
 // Threads:
 // - the producer thread runs run(); it alone calls spawn() and pushes;
-// - one consumer thread calls next(), peek() and pop(); it alone removes items;
+// - one consumer thread calls next(), peek(), pop() and recycle(); it alone removes items;
 // - the owner calls startBuffering(), pause() and stop() and destroys the buffer. It never
 //   does so while a consumer call is in progress: the owner serialises both with a lock of its
 //   own. The producer runs concurrently with everything.
 // Locks (no operation holds two of them at once):
-// - queueMutex guards the queue, for the consumer's reads too (the producer changes the count
-//   concurrently); queueCondition is waited on with it, by the consumer for an item and by the
-//   producer for room;
+// - queueMutex guards the queue, the spare items and the two waiting marks, for the consumer's
+//   reads too (the producer changes the count concurrently); queueCondition is waited on with
+//   it, by the consumer for items and by the producer for room;
 // - flagMutex is held whenever bufferingFlag changes or runningFlag is cleared;
 //   bufferingCondition, on which the producer sleeps while paused, is waited on with it;
 // - spawnerMutex is held around each spawn();
 // - exitMutex guards the producer's exit report, the last step of the join in stop().
 // Each wait tests its condition under a lock that the side changing it takes before waking it,
-// so no wake-up that matters is lost and no wait needs a time-out. The one that can be lost is
-// pause()'s to a producer about to sleep on a full queue: it then sleeps there instead of on
-// bufferingCondition, which produces nothing either. The flags are atomic because the
-// producer's loop and running()/buffering() read them without a lock.
+// so no wake-up that matters is lost. The one that can be lost is pause()'s to a producer about
+// to sleep on a full queue: it then sleeps there instead of on bufferingCondition, which
+// produces nothing either. The flags are atomic because the producer's loop and
+// running()/buffering() read them without a lock.
+//
+// Hand-off. While the consumer catches up, items pass one at a time. A wake-up per item would
+// cost more than making the item: on a virtual machine, one sent to the other core costs its
+// sender as much as dozens of items. So a side is woken only while it sleeps and the other has
+// what it waits for: the consumer wakes a producer waiting for room at once, so that it
+// refills as soon as anything is taken; the producer wakes a consumer waiting for an item. A
+// consumer that finds the queue empty first naps on a timer, for about as long as the producer
+// takes to fill half the queue (napTime, learnt from the previous naps), and only a full queue
+// cuts the nap short; if the nap brings nothing, it sleeps until the next item. Each side
+// sleeps while it cannot go on, none polls, and none spins waiting for the other (a busy core
+// here slows its neighbour's arithmetic by half or more): they retry only the lock, held by the
+// other for a few instructions at a time.
+//
+// Items move rather than copy: into the queue, and out of it again in next(). An item the
+// consumer is done with can be handed back with recycle(); the producer then spawns into it,
+// reusing its storage (see Spawner::spawnInto).
 //
 // An exception thrown by spawn() is not caught: like any exception escaping a thread, it ends
 // the process.
 
 #include <QThread>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "numerics/queue.h"
 
@@ -41,6 +61,9 @@ public:
     // Successive calls return successive items.
     virtual T spawn() = 0;
     virtual ~Spawner() = default;
+
+    // The next item, written over item, whose storage an override may reuse.
+    virtual void spawnInto(T& item) { item = spawn(); }
 };
 
 template <typename T>
@@ -48,7 +71,7 @@ class Buffer : public QThread {
 public:
     // The spawner is borrowed, never deleted; a null one leaves the buffer unable to start.
     Buffer(Spawner<T>* spawner, unsigned int capacity)
-        : QThread(nullptr), spawner(spawner), queue(capacity) {}
+        : QThread(nullptr), spawner(spawner), queue(capacity), queueCapacity(capacity) {}
 
     // The thread ends before any member goes.
     ~Buffer() override { stop(); }
@@ -81,9 +104,9 @@ public:
         queueCondition.notify_all();
     }
 
-    // Ends and joins the thread and discards the queued items. Returns from every state: the
-    // wake-ups are given under the mutexes with which the producer tests runningFlag, so it
-    // leaves within one pass, at most after finishing the spawn() it is in.
+    // Ends and joins the thread and discards the queued and spare items. Returns from every
+    // state: the wake-ups are given under the mutexes with which the producer tests
+    // runningFlag, so it leaves within one pass, at most after finishing the spawn() it is in.
     void stop() {
         {
             std::lock_guard lock(flagMutex);
@@ -107,6 +130,9 @@ public:
         }
         std::lock_guard lock(queueMutex);
         queue.clear();
+        queuedCount = 0;
+        spares.clear();
+        returned.clear();
     }
 
     bool running() const { return runningFlag; }
@@ -116,26 +142,33 @@ public:
     // buffering is off, even while items are queued: a paused or stopped buffer hands out
     // nothing.
     T next() {
-        T item = peek();
-        pop();
+        std::unique_lock lock = waitWhileEmpty();
+        T item = std::move(queue.front());
+        const bool wake = popLocked();
+        lock.unlock();
+        wakeProducerIf(wake);
         return item;
     }
 
     // Valid until the consumer pops the item: the producer never touches the front slot.
     const T& peek() {
-        waitWhileEmpty();
-        std::lock_guard lock(queueMutex);
+        const std::unique_lock lock = waitWhileEmpty();
         return queue.front();
     }
 
     void pop() {
-        waitWhileEmpty();
-        {
-            std::lock_guard lock(queueMutex);
-            queue.pop();
+        std::unique_lock lock = waitWhileEmpty();
+        const bool wake = popLocked();
+        lock.unlock();
+        wakeProducerIf(wake);
+    }
+
+    // Consumer only: hands back an item taken with next(), so that the producer can spawn into
+    // its storage. It reaches the producer with the consumer's next pop; a stop drops it.
+    void recycle(T&& item) {
+        if (returned.size() < queueCapacity) {
+            returned.push_back(std::move(item));
         }
-        // The producer may be waiting for room.
-        queueCondition.notify_all();
     }
 
     // Locked: the producer changes the count concurrently.
@@ -154,17 +187,25 @@ protected:
             std::lock_guard lock(exitMutex);
             producerEntered = true;
         }
+        std::vector<T> ownSpares;  // taken from spares a batch at a time
         while (runningFlag) {
             waitWhileNotBuffering();
             waitWhileFullAndBuffering();
             if (bufferingFlag && !full()) {
-                T item = spawnLocked();
+                T item = ownSpares.empty() ? spawnLocked() : spawnLockedInto(ownSpares);
+                bool wake = false;
                 {
-                    std::lock_guard lock(queueMutex);
-                    queue.push(item);
+                    const std::unique_lock lock = lockQueue();
+                    queue.push(std::move(item));
+                    queuedCount.store(queue.size(), std::memory_order_release);
+                    wake = consumerWants != 0 && queue.size() >= consumerWants;
+                    if (ownSpares.empty()) {
+                        ownSpares.swap(spares);
+                    }
                 }
-                // The consumer may be waiting for an item.
-                queueCondition.notify_all();
+                if (wake) {
+                    queueCondition.notify_all();
+                }
             }
         }
     }
@@ -185,27 +226,100 @@ private:
         }
     };
 
+    // Bounds of the consumer's nap.
+    static constexpr std::chrono::microseconds MIN_NAP{20};
+    static constexpr std::chrono::microseconds MAX_NAP{5000};
+
     T spawnLocked() {
         std::lock_guard lock(spawnerMutex);
         return spawner->spawn();
     }
 
-    bool full() {
-        std::lock_guard lock(queueMutex);
-        return queue.full();
+    T spawnLockedInto(std::vector<T>& ownSpares) {
+        T item = std::move(ownSpares.back());
+        ownSpares.pop_back();
+        std::lock_guard lock(spawnerMutex);
+        spawner->spawnInto(item);
+        return item;
     }
 
-    void waitWhileEmpty() {
-        std::unique_lock lock(queueMutex);
-        queueCondition.wait(lock, [this] { return !queue.empty() || !bufferingFlag; });
+    // Only the producer adds items, so on its side a queue seen with room keeps it.
+    bool full() const { return queuedCount.load(std::memory_order_acquire) >= queueCapacity; }
+
+    // Under queueMutex: pops the front, passes the returned items on, and tells whether the
+    // producer sleeps waiting for room.
+    bool popLocked() {
+        queue.pop();
+        queuedCount.store(queue.size(), std::memory_order_release);
+        for (T& item : returned) {
+            spares.push_back(std::move(item));
+        }
+        returned.clear();
+        return producerWaiting;
+    }
+
+    void wakeProducerIf(bool wake) {
+        if (wake) {
+            queueCondition.notify_all();
+        }
+    }
+
+    static void relaxCpu() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
+    }
+
+    // The two sides hold queueMutex for a few dozen instructions per item, so when they meet,
+    // retrying briefly is much cheaper than sleeping in the kernel on the mutex.
+    std::unique_lock<std::mutex> lockQueue() {
+        for (int i = 0; i < 64; ++i) {
+            if (queueMutex.try_lock()) {
+                return std::unique_lock(queueMutex, std::adopt_lock);
+            }
+            relaxCpu();
+        }
+        return std::unique_lock(queueMutex);
+    }
+
+    // Returns with queueMutex held and an item at the front, or throws once buffering is off.
+    std::unique_lock<std::mutex> waitWhileEmpty() {
+        std::unique_lock lock = lockQueue();
+        if (queue.empty() && bufferingFlag) {
+            consumerWants = queueCapacity;
+            const auto start = std::chrono::steady_clock::now();
+            queueCondition.wait_for(lock, napTime,
+                                    [this] { return queue.full() || !bufferingFlag; });
+            learnNap(std::chrono::steady_clock::now() - start, queue.size());
+            consumerWants = 1;
+            queueCondition.wait(lock, [this] { return !queue.empty() || !bufferingFlag; });
+            consumerWants = 0;
+        }
         if (!bufferingFlag) {
             throw std::runtime_error(
                 "Buffer::waitWhileEmpty(): Not buffering. Waiting while the buffer is empty "
                 "leads to a deadlock.");
         }
+        return lock;
+    }
+
+    // The next nap is the time the last one would have taken to queue half the capacity; twice
+    // as long when it brought nothing.
+    void learnNap(std::chrono::steady_clock::duration slept, unsigned int queued) {
+        using std::chrono::duration_cast;
+        using std::chrono::microseconds;
+        const microseconds next =
+            queued == 0 ? 2 * napTime
+                        : duration_cast<microseconds>(slept * queueCapacity / 2 / queued);
+        napTime = std::clamp(next, microseconds(MIN_NAP), microseconds(MAX_NAP));
     }
 
     void waitWhileNotBuffering() {
+        if (bufferingFlag) {
+            return;
+        }
         std::unique_lock lock(flagMutex);
         if (runningFlag && !bufferingFlag) {
             bufferingCondition.wait(lock);
@@ -213,14 +327,28 @@ private:
     }
 
     void waitWhileFullAndBuffering() {
-        std::unique_lock lock(queueMutex);
+        if (!full()) {
+            return;
+        }
+        std::unique_lock lock = lockQueue();
         if (runningFlag && bufferingFlag && queue.full()) {
+            producerWaiting = true;
             queueCondition.wait(lock);
+            producerWaiting = false;
         }
     }
 
     Spawner<T>* const spawner;  // borrowed
     Queue<T> queue;
+    const unsigned int queueCapacity;
+    // The queue's size, stored under queueMutex at every change and read without it, as a hint.
+    std::atomic<unsigned int> queuedCount = 0;
+    // Under queueMutex: how many queued items wake the sleeping consumer; 0 while it is awake.
+    unsigned int consumerWants = 0;
+    std::chrono::microseconds napTime{100};  // consumer's own
+    bool producerWaiting = false;            // under queueMutex: the producer sleeps for room
+    std::vector<T> spares;                   // under queueMutex: handed back, for the producer
+    std::vector<T> returned;                 // consumer's own: handed back since its last pop
     std::atomic<bool> bufferingFlag = false;
     std::atomic<bool> runningFlag = false;
     mutable std::mutex queueMutex;

@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "numerics/buffer.h"
@@ -47,6 +48,14 @@ public:
         Point spawn() override {
             integrator->advance(lastPoint, *f);
             return lastPoint;
+        }
+
+        // The same copy written into a point handed back by the consumer: the values of the
+        // same length fit its array, so nothing is allocated.
+        void spawnInto(Point& point) override {
+            integrator->advance(lastPoint, *f);
+            point.t = lastPoint.t;
+            point.y = lastPoint.y;
         }
 
         ~PointSpawner() override {
@@ -150,14 +159,17 @@ public:
         lastArgument = t;
         // P = previousPoint, Q = currentPoint; afterwards P.t < t <= Q.t, or Q.t < t once
         // exhausted.
+        // The points move, and the one that leaves the interval goes back to the producer
+        // to be spawned into.
         while (t > currentPoint.t && !exhaustedFlag) {
             Point next = buffer.next();
             if (!(next.t > currentPoint.t)) {
                 exhaustedFlag = true;
                 break;
             }
-            previousPoint = std::move(currentPoint);
-            currentPoint = std::move(next);
+            std::swap(previousPoint, currentPoint);
+            std::swap(currentPoint, next);
+            buffer.recycle(std::move(next));
         }
         if (t >= currentPoint.t) {
             return currentPoint.y;

@@ -6,6 +6,7 @@
 // No locking: the buffer that owns the queue guards every access that can race.
 
 #include <stdexcept>
+#include <utility>
 
 namespace zv {
 
@@ -56,14 +57,14 @@ public:
     }
 
     void push(const T& item) {
-        if (full()) {
-            throw std::range_error("Queue::push(): Pushing to a full container.");
-        }
-        // Copy first: if that fails the queue is left as it was.
-        T* copy = new T(item);
-        tail = (tail + 1) % storageSize;
-        storage[tail] = copy;
-        ++count;
+        requireRoom();
+        append(new T(item));
+    }
+
+    // Moves the item into the queue's heap object instead of copying it.
+    void push(T&& item) {
+        requireRoom();
+        append(new T(std::move(item)));
     }
 
     void pop() {
@@ -87,6 +88,14 @@ public:
         return *storage[head];
     }
 
+    // The same, changeable, so that its taker can move it out before popping it.
+    T& front() {
+        if (empty()) {
+            throw std::range_error("Queue::front(): Looking up empty container.");
+        }
+        return *storage[head];
+    }
+
     void clear() {
         while (!empty()) {
             pop();
@@ -100,6 +109,20 @@ public:
     unsigned int capacity() const { return pendingCapacity != 0 ? pendingCapacity : storageSize; }
 
 private:
+    void requireRoom() const {
+        if (full()) {
+            throw std::range_error("Queue::push(): Pushing to a full container.");
+        }
+    }
+
+    // Takes the heap object, made by the caller before anything here changed: if making it
+    // failed, the queue is left as it was.
+    void append(T* item) {
+        tail = (tail + 1) % storageSize;
+        storage[tail] = item;
+        ++count;
+    }
+
     T** storage = nullptr;
     unsigned int storageSize = 0;
     unsigned int count = 0;

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -256,6 +258,108 @@ TEST_F(BufferTest, ManyQuickTransitionsNeverHang) {
         }
     });
     expectStopped(buffer);
+}
+
+// An item with storage, and a spawner that writes each item into the storage of one handed
+// back, counting how often it found storage there to reuse.
+struct Block {
+    int value = -1;
+    std::vector<int> data;
+};
+
+class BlockSpawner : public Spawner<Block> {
+public:
+    static constexpr std::size_t SIZE = 64;
+
+    Block spawn() override {
+        Block b;
+        fill(b);
+        return b;
+    }
+
+    void spawnInto(Block& b) override {
+        reused += b.data.capacity() >= SIZE;
+        ++into;
+        fill(b);
+    }
+
+    int into = 0;    // read only after the producer has been joined
+    int reused = 0;  // likewise
+
+private:
+    void fill(Block& b) {
+        b.value = next++;
+        b.data.assign(SIZE, b.value);
+        if (delayMs > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        }
+    }
+
+    int next = 0;
+
+public:
+    std::atomic<int> delayMs = 0;  // changed while the producer may be spawning
+};
+
+TEST(BufferRecycleTest, HandedBackItemsAreSpawnedIntoAndKeepTheSequence) {
+    BlockSpawner spawner;
+    Buffer<Block> buffer(&spawner, CAPACITY);
+    buffer.startBuffering();
+    returnsInTime([&] {
+        for (int i = 0; i < 2000; ++i) {
+            Block b = buffer.next();
+            ASSERT_EQ(b.value, i);
+            ASSERT_EQ(b.data, std::vector<int>(BlockSpawner::SIZE, i));
+            buffer.recycle(std::move(b));
+        }
+    });
+    buffer.stop();
+    // Every item handed back but the last few, still on their way when the run stopped, came
+    // back to the producer.
+    EXPECT_GT(spawner.into, 2000 - 2 * static_cast<int>(CAPACITY));
+    EXPECT_EQ(spawner.reused, spawner.into);
+}
+
+// A stop drops what was handed back: the next run spawns afresh, and its items are right.
+TEST(BufferRecycleTest, StopDropsHandedBackItems) {
+    BlockSpawner spawner;
+    Buffer<Block> buffer(&spawner, CAPACITY);
+    buffer.startBuffering();
+    buffer.recycle(buffer.next());
+    buffer.recycle(buffer.next());
+    returnsInTime([&] { buffer.stop(); });
+    const int into = spawner.into;
+    buffer.startBuffering();
+    const Block b = buffer.next();
+    EXPECT_EQ(b.data, std::vector<int>(BlockSpawner::SIZE, b.value));
+    returnsInTime([&] { buffer.stop(); });
+    EXPECT_EQ(spawner.into, into);
+}
+
+// Items far slower than any nap the consumer takes on an empty queue: each must still wake it,
+// and early fast items must not leave it expecting more than come. Capacity 1 makes each
+// hand-off a full-queue one as well.
+TEST(BufferHandOffTest, SlowOrUnevenProducersStillWakeTheConsumer) {
+    for (const unsigned int capacity : {1u, CAPACITY, 128u}) {
+        SCOPED_TRACE(capacity);
+        BlockSpawner spawner;
+        Buffer<Block> buffer(&spawner, capacity);
+        buffer.startBuffering();
+        returnsInTime([&] {
+            for (int i = 0; i < 300; ++i) {
+                ASSERT_EQ(buffer.next().value, i);
+            }
+        });
+        buffer.pause();
+        spawner.delayMs = 8;
+        buffer.startBuffering();
+        returnsInTime([&] {
+            for (int i = 300; i < 306; ++i) {
+                ASSERT_EQ(buffer.next().value, i);
+            }
+        });
+        returnsInTime([&] { buffer.stop(); });
+    }
 }
 
 TEST_F(BufferTest, DestructionJoinsAndLeavesTheSpawnerAlone) {

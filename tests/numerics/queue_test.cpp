@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -88,6 +89,28 @@ TEST_F(QueueTest, FrontIsTheQueuesOwnCopy) {
     item.value = 8;
     EXPECT_EQ(q.front().value, 7);
     EXPECT_NE(&q.front(), &item);
+}
+
+// A move-only item shows that neither push of a temporary nor taking from the front copies;
+// a full queue refuses the push before the item is moved from.
+TEST_F(QueueTest, ItemsMoveInAndOutWithoutACopy) {
+    Queue<std::unique_ptr<int>> q(2);
+    q.push(std::make_unique<int>(1));
+    auto second = std::make_unique<int>(2);
+    int* const secondAddress = second.get();
+    q.push(std::move(second));
+    EXPECT_EQ(second, nullptr);
+
+    auto third = std::make_unique<int>(3);
+    expectThrowWithMessage<std::range_error>([&] { q.push(std::move(third)); },
+                                             "Queue::push(): Pushing to a full container.");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(*third, 3);
+
+    std::unique_ptr<int> taken = std::move(q.front());
+    q.pop();
+    EXPECT_EQ(*taken, 1);
+    EXPECT_EQ(q.front().get(), secondAddress);
 }
 
 TEST_F(QueueTest, ShrinkBelowSizeWaitsUntilTheQueueDrainsBelowIt) {
