@@ -1,0 +1,161 @@
+#include "app/application.h"
+
+#include <cmath>
+
+#include <QCursor>
+#include <QImage>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "../view/canvas_peer.h"
+#include "../view/gl_driver_pin.h"
+#include "panel/interface.h"
+#include "view/canvas.h"
+
+// The whole program as a user runs it, on the real clock: shape the chain, Start, Pause, Start,
+// Stop, judged by the frames the canvas paints.
+
+namespace {
+
+// The window at its minimum size gives a 600 by 720 canvas; the panel's first chain (3 segments
+// of length 2) is drawn at 100 / 6 drawing units per metre, 130 drawing units down the canvas.
+constexpr int CANVAS_WIDTH = 600;
+constexpr int CANVAS_HEIGHT = 720;
+constexpr double SCALE = 100.0 / 6.0;
+constexpr double VIEW_WIDTH = 130.0 * CANVAS_WIDTH / CANVAS_HEIGHT;
+// Generous bounds on waits for the display server and for the run to move on.
+constexpr int EVENT_TIMEOUT_MS = 10000;
+constexpr int RUN_TIMEOUT_MS = 20000;
+// The time bar is the 3-unit band below the top margin's top edge: its first pixel rows.
+constexpr int TIME_BAR_ROWS = 15;
+
+QPoint pixelOf(double x, double y) {
+    return {static_cast<int>(std::lround((x * SCALE / VIEW_WIDTH + 0.5) * CANVAS_WIDTH)),
+            static_cast<int>(std::lround((y * SCALE + 15.0) / 130.0 * CANVAS_HEIGHT))};
+}
+
+QMainWindow* mainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<QMainWindow*>(w)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+QPushButton* button(const zv::Interface& panel, const QString& text) {
+    for (QPushButton* b : panel.buttonWidget.findChildren<QPushButton*>()) {
+        if (b->text() == text) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+QImage timeBar(const QImage& frame) {
+    return frame.copy(0, 0, frame.width(), TIME_BAR_ROWS);
+}
+QImage chainArea(const QImage& frame) {
+    return frame.copy(0, TIME_BAR_ROWS, frame.width(), frame.height() - TIME_BAR_ROWS);
+}
+
+// The position of the last pointer move that reached the canvas.
+class MoveWatch : public QObject {
+public:
+    QPoint last{-1, -1};
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            last = static_cast<QMouseEvent*>(event)->position().toPoint();
+        }
+        return false;
+    }
+};
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { zv::test::keepGlDriverLoaded(); }
+
+    void dragStartPauseResumeStop() {
+        QMainWindow* window = mainWindow();
+        QVERIFY(window != nullptr);
+        auto* canvas = window->findChild<zv::Canvas*>();
+        auto* panel = window->findChild<zv::Interface*>();
+        QVERIFY(canvas != nullptr && panel != nullptr);
+        QPushButton* start = button(*panel, "Start");
+        QPushButton* stop = button(*panel, "Stop");
+        QPushButton* pause = button(*panel, "Pause");
+        QVERIFY(start != nullptr && stop != nullptr && pause != nullptr);
+
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        window->resize(900, 770);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(canvas->size(), QSize(CANVAS_WIDTH, CANVAS_HEIGHT));
+        MoveWatch watch;
+        canvas->installEventFilter(&watch);
+        const auto moveTo = [&](QPoint p) {
+            QTest::mouseMove(canvas, p);
+            return QTest::qWaitFor([&] { return watch.last == p; }, EVENT_TIMEOUT_MS);
+        };
+
+        // Drag the bottom node (at (0, 6) m) a metre to the right.
+        const QPoint bottom = pixelOf(0.0, 6.0);
+        QVERIFY(moveTo(bottom));
+        QCOMPARE(zv::CanvasPeer::hoverIndex(*canvas), 3);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, bottom);
+        const QPoint dragged = pixelOf(1.0, 6.0);
+        QVERIFY(moveTo(dragged));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, dragged);
+        const float setupDeflection = zv::CanvasPeer::setupPendulum(*canvas).deflection(3);
+        QVERIFY(setupDeflection > 0.5f);
+        QVERIFY(moveTo(pixelOf(-3.0, 1.0)));  // off the chain, so no highlight is drawn
+        QTRY_VERIFY(zv::CanvasPeer::hoverIndex(*canvas) == 0);
+        const QImage setup = canvas->grabFramebuffer();
+        // The dragged node is drawn where the drag left it, in the nodes' blue.
+        const zv::math::vector2<float> node = zv::CanvasPeer::setupPositions(*canvas)[3];
+        const QColor drawn = setup.pixelColor(pixelOf(node.x, node.y));
+        QVERIFY2(std::abs(drawn.red() - 51) <= 1 && std::abs(drawn.green() - 77) <= 1 &&
+                     std::abs(drawn.blue() - 204) <= 1,
+                 qPrintable(drawn.name()));
+
+        // Start: the chain swings and the time bar moves.
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(canvas->running());
+        QTRY_VERIFY_WITH_TIMEOUT(chainArea(canvas->grabFramebuffer()) != chainArea(setup),
+                                 RUN_TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(timeBar(canvas->grabFramebuffer()) != timeBar(setup),
+                                 RUN_TIMEOUT_MS);
+
+        // Pause: both freeze.
+        QTest::mouseClick(pause, Qt::LeftButton);
+        QVERIFY(canvas->running());
+        const QImage paused = canvas->grabFramebuffer();
+        QTest::qWait(500);  // well over ten frames of a moving chain
+        QCOMPARE(canvas->grabFramebuffer(), paused);
+
+        // Start again: the run goes on from the paused picture.
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(canvas->grabFramebuffer() != paused, RUN_TIMEOUT_MS);
+
+        // Stop: the set-up chain again, with the time bar at zero.
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QVERIFY(!canvas->running());
+        QTRY_COMPARE_WITH_TIMEOUT(canvas->grabFramebuffer(), setup, EVENT_TIMEOUT_MS);
+        QCOMPARE(zv::CanvasPeer::setupPendulum(*canvas).deflection(3), setupDeflection);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    zv::Application app(argc, argv);
+    EndToEndTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "end_to_end_test.moc"
