@@ -67,8 +67,16 @@ Canvas::Canvas(int fps, QWidget* parent)
     updateTimer.setInterval(1000 / fps);
     connect(&frameTimer, &QTimer::timeout, this, qOverload<>(&QWidget::repaint));
     connect(&updateTimer, &QTimer::timeout, &updater, &CanvasUpdater::update);
-    // A timer is stopped on its own thread: as that thread ends, before the canvas destroys it.
-    connect(&updaterThread, &QThread::finished, &updateTimer, &QTimer::stop, Qt::DirectConnection);
+    // The last act of the updater thread, on that thread: a timer is stopped on its own thread,
+    // and runMutex, which the destructor takes after the join, orders every tick before the
+    // members go for the tools that cannot see through QThread::wait().
+    connect(
+        &updaterThread, &QThread::finished, &updateTimer,
+        [this] {
+            updateTimer.stop();
+            std::lock_guard lock(runMutex);
+        },
+        Qt::DirectConnection);
     updater.moveToThread(&updaterThread);
     updateTimer.moveToThread(&updaterThread);
     updaterThread.start(QThread::InheritPriority);
@@ -80,6 +88,7 @@ Canvas::Canvas(int fps, QWidget* parent)
 Canvas::~Canvas() {
     updaterThread.quit();
     updaterThread.wait();
+    std::lock_guard lock(runMutex);  // see the constructor
 }
 
 bool Canvas::running() const {

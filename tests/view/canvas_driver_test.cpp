@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QProcess>
 #include <QThread>
 #include <QtTest>
 
@@ -29,7 +28,6 @@ using zv::test::ManualClock;
 // Generous bounds on waits that only end when a tick has run, so that a hang fails the test;
 // sanitizer builds run many times slower than a release build.
 constexpr int TICK_TIMEOUT_MS = 60000;
-constexpr int PROBE_TIMEOUT_MS = 120000;
 
 // Linear interpolation between points h = 2^-9 s apart errs by at most h²/8·max|x''|. The
 // chain below never accelerates faster than 200 m/s² (tension factors of at most 7·g/L on
@@ -460,6 +458,7 @@ private slots:
 
     // A failing tick on the updater thread ends the run and its exception reaches the GUI
     // thread's event loop. A clock turned back makes the solution refuse the earlier time.
+    // canvas_fault_test checks the same in the real program.
     void failedTickStopsTheRunAndReportsOnTheGuiThread() {
         Rig rig;
         setUp(rig.canvas, CHAIN);
@@ -492,27 +491,13 @@ private slots:
         QVERIFY(catchingApp()->takeCaught().empty());
     }
 
-    // The same in the real program: reported on standard error, exit status 1, no crash.
-    void failedTickEndsTheProgramWithAReport() {
-        QProcess probe;
-        probe.start(QStringLiteral(ZV_CANVAS_FAULT_PROBE), {});
-        QVERIFY(probe.waitForStarted());
-        if (!probe.waitForFinished(PROBE_TIMEOUT_MS)) {
-            probe.kill();
-            probe.waitForFinished();
-            QFAIL("the probe did not end");
-        }
-        const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
-        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(probe.exitCode(), 1);
-        QVERIFY2(!errors.contains("Sanitizer:"), qPrintable(errors));
-        QVERIFY2(errors.contains("Exception caught:\n\t" + EVAL_MESSAGE + "\n"),
-                 qPrintable(errors));
-        QCOMPARE(errors.count("xception caught"), 1);
-    }
-
     // In single precision the step 2^-16 stops the time at 2^(24-16) = 256 s.
     void singlePrecisionLimitFreezesTheRunAndSaysSo() {
+#if defined(__SANITIZE_THREAD__)
+        QSKIP(
+            "2^24 points take far too long under ThreadSanitizer; the tick that meets the limit "
+            "locks as every other tick does");
+#endif
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
         rig.canvas.setStepExp(16);

@@ -4,7 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QtTest>
 
 #include "canvas_peer.h"
@@ -72,8 +76,22 @@ bool sameColor(const QColor& a, const QColor& b) {
                             .arg((pixel).y())                               \
                             .arg((image).pixelColor(pixel).name(), (color).name())))
 
+// The position of the last pointer move that reached a widget.
+class MoveWatch : public QObject {
+public:
+    QPoint last{-1, -1};
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            last = static_cast<QMouseEvent*>(event)->position().toPoint();
+        }
+        return false;
+    }
+};
+
 // The panel's first chain in a canvas of the main window's size, on a clock the test moves.
 struct Rig {
+    MoveWatch watch;  // outlives the canvas it watches
     Canvas canvas{30, nullptr};
     zv::test::ManualClock* clock = nullptr;  // owned by the canvas
 
@@ -84,12 +102,31 @@ struct Rig {
         canvas.setSegmentCnt(SEGMENTS);
         canvas.setSegmentLength(LENGTH);
         canvas.setNodeRadius(RADIUS);
-        canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
+        canvas.installEventFilter(&watch);
+        canvas.setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
     }
 
-    // Qt drops a move to where the pointer already is, as it may be from the test before.
-    void park() { QTest::mouseMove(&canvas, QPoint(1, 1)); }
+    // The events go to the canvas's window as the display server would hand them to Qt, and
+    // arrive before these return. Qt sends no move to where its pointer already is, which may
+    // be where the test before left it: then the pointer steps aside first.
+    bool moveTo(QPoint p) {
+        if (watch.last == p) {
+            return true;
+        }
+        QTest::mouseMove(canvas.windowHandle(), p);
+        if (watch.last != p) {
+            QTest::mouseMove(canvas.windowHandle(), p + QPoint(1, 0));
+            QTest::mouseMove(canvas.windowHandle(), p);
+        }
+        return watch.last == p;
+    }
+    void press(Qt::MouseButton button, QPoint p) {
+        QTest::mousePress(canvas.windowHandle(), button, {}, p);
+    }
+    void release(Qt::MouseButton button, QPoint p) {
+        QTest::mouseRelease(canvas.windowHandle(), button, {}, p);
+    }
 
     int hover() { return CanvasPeer::hoverIndex(canvas); }
     int hold() { return CanvasPeer::holdIndex(canvas); }
@@ -100,6 +137,11 @@ class CanvasMouseTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The display's own pointer would send its moves to a window mapped under it, mixed with
+    // the test's: it waits in the screen's far corner, off the canvas at the origin.
+    void initTestCase() {
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+    }
     void cleanupTestCase() { zv::test::keepGlDriverLoaded(); }
 
     void hoverFindsTheNodeUnderThePointer_data() {
@@ -124,12 +166,11 @@ private slots:
         QFETCH(int, hovered);
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
-        rig.park();
-        QTest::mouseMove(&rig.canvas, nodePixel(rig.canvas, 3));
+        QVERIFY(rig.moveTo(nodePixel(rig.canvas, 3)));
         QCOMPARE(rig.hover(), 3);
 
         const Vec p = CanvasPeer::setupPositions(rig.canvas)[static_cast<std::size_t>(node)];
-        QTest::mouseMove(&rig.canvas, pixelOf(p.x + dx, p.y + dy));
+        QVERIFY(rig.moveTo(pixelOf(p.x + dx, p.y + dy)));
         QCOMPARE(rig.hover(), hovered);
         QCOMPARE(rig.hold(), 0);
     }
@@ -152,23 +193,22 @@ private slots:
         QFETCH(int, held);
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
-        rig.park();
         const QPoint pixel = nodePixel(rig.canvas, node);
         const int hovered = node == 0 ? 0 : node;
-        QTest::mouseMove(&rig.canvas, pixel);
+        QVERIFY(rig.moveTo(pixel));
         QCOMPARE(rig.hover(), hovered);
         if (hovered != 0) {
             VERIFY_PIXEL(rig.canvas.grabFramebuffer(), pixel, WHITE);
         }
 
-        QTest::mousePress(&rig.canvas, button, {}, pixel);
+        rig.press(button, pixel);
         QCOMPARE(rig.hold(), held);
         QCOMPARE(rig.hover(), held != 0 ? 0 : hovered);
         if (held != 0) {
             VERIFY_PIXEL(rig.canvas.grabFramebuffer(), pixel, RED);
         }
 
-        QTest::mouseRelease(&rig.canvas, button, {}, pixel);
+        rig.release(button, pixel);
         QCOMPARE(rig.hold(), 0);
         QCOMPARE(rig.hover(), hovered);
         if (hovered != 0) {
@@ -197,14 +237,13 @@ private slots:
         QFETCH(double, dy);
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
-        rig.park();
         const std::vector<Vec> before = CanvasPeer::setupPositions(rig.canvas);
         const QPoint press = nodePixel(rig.canvas, node);
         const QPoint moveBy(static_cast<int>(std::lround(dx / PIXEL)),
                             static_cast<int>(std::lround(dy / PIXEL)));
-        QTest::mouseMove(&rig.canvas, press);
-        QTest::mousePress(&rig.canvas, Qt::LeftButton, {}, press);
-        QTest::mouseMove(&rig.canvas, press + moveBy);
+        QVERIFY(rig.moveTo(press));
+        rig.press(Qt::LeftButton, press);
+        QVERIFY(rig.moveTo(press + moveBy));
 
         // Where the node would be if it followed the pointer, kept from rising above its node.
         const Vec above = before[static_cast<std::size_t>(node - 1)];
@@ -238,7 +277,7 @@ private slots:
         QCOMPARE(rig.hold(), node);
         VERIFY_PIXEL(rig.canvas.grabFramebuffer(), pixelOf(held.x, held.y), RED);
 
-        QTest::mouseRelease(&rig.canvas, Qt::LeftButton, {}, press + moveBy);
+        rig.release(Qt::LeftButton, press + moveBy);
         QCOMPARE(rig.hold(), 0);
         QCOMPARE(rig.deflections(), d);
     }
@@ -274,32 +313,31 @@ private slots:
         QFETCH(bool, paused);
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
-        rig.park();
         const QPoint bottom = nodePixel(rig.canvas, 3);
         const QPoint middle = nodePixel(rig.canvas, 2);
-        QTest::mouseMove(&rig.canvas, bottom);
+        QVERIFY(rig.moveTo(bottom));
         QCOMPARE(rig.hover(), 3);
 
         rig.canvas.start();
         if (paused) {
             rig.canvas.pause();
         }
-        QTest::mouseMove(&rig.canvas, middle);
-        QTest::mousePress(&rig.canvas, Qt::LeftButton, {}, middle);
-        QTest::mouseMove(&rig.canvas, middle + QPoint(100, 0));
-        QTest::mouseRelease(&rig.canvas, Qt::LeftButton, {}, middle + QPoint(100, 0));
-        QTest::mouseMove(&rig.canvas, QPoint(10, 10));
+        QVERIFY(rig.moveTo(middle));
+        rig.press(Qt::LeftButton, middle);
+        QVERIFY(rig.moveTo(middle + QPoint(100, 0)));
+        rig.release(Qt::LeftButton, middle + QPoint(100, 0));
+        QVERIFY(rig.moveTo(QPoint(10, 10)));
         QCOMPARE(rig.hover(), 3);
         QCOMPARE(rig.hold(), 0);
         QCOMPARE(rig.deflections(), std::vector<float>(SEGMENTS + 1, 0.0f));
 
         rig.canvas.stop();
-        QTest::mouseMove(&rig.canvas, middle);
+        QVERIFY(rig.moveTo(middle));
         QCOMPARE(rig.hover(), 2);
-        QTest::mousePress(&rig.canvas, Qt::LeftButton, {}, middle);
+        rig.press(Qt::LeftButton, middle);
         QCOMPARE(rig.hold(), 2);
-        QTest::mouseMove(&rig.canvas, middle + QPoint(100, 0));
-        QTest::mouseRelease(&rig.canvas, Qt::LeftButton, {}, middle + QPoint(100, 0));
+        QVERIFY(rig.moveTo(middle + QPoint(100, 0)));
+        rig.release(Qt::LeftButton, middle + QPoint(100, 0));
         QVERIFY(rig.deflections()[2] > 0.5f);
     }
 };
