@@ -5,7 +5,7 @@ ZV_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev
   libeigen3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
 )
 # Tests draw with Mesa's software OpenGL on a virtual X server.
 ZV_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri)
