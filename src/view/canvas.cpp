@@ -445,8 +445,8 @@ void Canvas::paintNotice(const QString& text) {
         painter.drawText(box.adjusted(padding, padding, -padding, -padding),
                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
     }
-    // The painter leaves its shader program bound and ignores the fixed-function matrices: the
-    // next frame needs neither.
+    // The next frame draws with the fixed-function pipeline: no shader program and this
+    // projection, whatever state the painter's engine leaves behind.
     QOpenGLContext::currentContext()->functions()->glUseProgram(0);
     project();
     glLoadIdentity();

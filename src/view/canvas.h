@@ -77,9 +77,9 @@ public:
     // True while a run is active, going or paused.
     bool running() const;
 
-    // True once the running single-precision solution has reached the time its step can no longer
-    // advance: the chain and the time are frozen there and a notice says so. Cleared by Stop and
-    // by a fresh start.
+    // True once the run has reached the time that its step can no longer advance (in single
+    // precision 2^(24 - k) s for the step 2^-k): the chain and the time stay frozen there and a
+    // notice tells the user what to do. Cleared by Stop and by a fresh start.
     bool limitReached() const;
 
     // For tests: replaces the run clock, which then decides the run time. Not during a run.
@@ -119,7 +119,7 @@ private:
     // With no node held, the hover test at m (model coordinates); with one held, a drag step.
     void checkHover(math::vector2<float> m);
 
-    // Under runMutex: the parts of start and stop that the other run operations share.
+    // Under runMutex: ends the run; stop's body, also used by a fresh start and a failed tick.
     void stopLocked();
     template <typename T>
     void resumeLocked(ODESolution<T>& solution);

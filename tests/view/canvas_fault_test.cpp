@@ -3,6 +3,8 @@
 // canvas_driver_test because a process that has threads of its own cannot start another under
 // ThreadSanitizer.
 
+#include "view/canvas_updater.h"
+
 #include <QProcess>
 #include <QtTest>
 
