@@ -3,7 +3,8 @@
 // would, for a minute.
 //
 // Counters: first_frame_ms, the time from the process's launch to the first frame on screen;
-// fps_mean and fps_min (over whole seconds) of the frames painted during the run; lag_mean_ms,
+// fps_idle, the frame rate over the 5 s before Start, with no run; fps_mean and fps_min (over
+// whole seconds) of the frames painted during the run; lag_mean_ms,
 // lag_p99_ms and lag_max_ms, how far the run time on screen trails the wall clock at each frame
 // (the tick refreshes it every 33 ms, so up to a frame of it is by design); rt_factor, the run
 // time shown at the end over the wall time since Start, and steps/s; peak_rss_MB, the most
@@ -35,6 +36,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int IDLE_SECONDS = 5;  // before Start, for the frame rate of the idle program
 constexpr int RUN_SECONDS = 60;
 constexpr int STEP_EXP = 16;
 constexpr double FRAME_MS = 1000.0 / 30;
@@ -79,6 +81,9 @@ W* findWidget(QWidget& root, Match match) {
 
 struct Measurement {
     double firstFrameMs = -1;
+    Clock::time_point idleFrom;
+    int idleFrames = 0;
+    double idleFps = 0;
     Clock::time_point started;
     std::vector<double> lagsMs;
     std::vector<int> framesPerSecond;
@@ -131,7 +136,11 @@ void BM_Program(benchmark::State& state) {
             QObject::connect(canvas, &QOpenGLWidget::frameSwapped, canvas, [&m, canvas, window] {
                 if (m.firstFrameMs < 0) {
                     m.firstFrameMs = secondsSinceLaunch() * 1000;
-                    QTimer::singleShot(0, canvas, [&m, window] {
+                    m.idleFrom = Clock::now();
+                    QTimer::singleShot(IDLE_SECONDS * 1000, Qt::PreciseTimer, canvas, [&m, window] {
+                        m.idleFps =
+                            m.idleFrames /
+                            std::chrono::duration<double>(Clock::now() - m.idleFrom).count();
                         if (!startWorstCase(*window)) {
                             m.error = "panel controls not found";
                             QApplication::quit();
@@ -148,6 +157,7 @@ void BM_Program(benchmark::State& state) {
                     return;
                 }
                 if (m.started == Clock::time_point()) {
+                    ++m.idleFrames;
                     return;
                 }
                 const double wall = std::chrono::duration<double>(Clock::now() - m.started).count();
@@ -185,6 +195,7 @@ void BM_Program(benchmark::State& state) {
     }
     const double h = std::ldexp(1.0, -STEP_EXP);
     state.counters["first_frame_ms"] = m.firstFrameMs;
+    state.counters["fps_idle"] = m.idleFps;
     state.counters["fps_mean"] = double(frames) / double(whole.size());
     state.counters["fps_min"] = *std::min_element(whole.begin(), whole.end());
     state.counters["lag_mean_ms"] = sum / double(lags.size());
