@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include <QCursor>
 #include <QImage>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include "../view/canvas_peer.h"
@@ -26,7 +25,7 @@ constexpr int CANVAS_WIDTH = 600;
 constexpr int CANVAS_HEIGHT = 720;
 constexpr double SCALE = 100.0 / 6.0;
 constexpr double VIEW_WIDTH = 130.0 * CANVAS_WIDTH / CANVAS_HEIGHT;
-// Generous bounds on waits for the display server and for the run to move on.
+// Generous bounds on waits for the picture to follow and for the run to move on.
 constexpr int EVENT_TIMEOUT_MS = 10000;
 constexpr int RUN_TIMEOUT_MS = 20000;
 // The time bar is the 3-unit band below the top margin's top edge: its first pixel rows.
@@ -92,25 +91,32 @@ private slots:
         QPushButton* pause = button(*panel, "Pause");
         QVERIFY(start != nullptr && stop != nullptr && pause != nullptr);
 
-        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
         window->resize(900, 770);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_COMPARE(canvas->size(), QSize(CANVAS_WIDTH, CANVAS_HEIGHT));
         MoveWatch watch;
         canvas->installEventFilter(&watch);
+        // Pointer events go through Qt's input path to the main window, as the display server's
+        // would, but synchronously: the real pointer may be over another test's window.
+        QWindow* handle = window->windowHandle();
+        const auto inWindow = [&](QPoint p) { return canvas->mapTo(window, p); };
         const auto moveTo = [&](QPoint p) {
-            QTest::mouseMove(canvas, p);
-            return QTest::qWaitFor([&] { return watch.last == p; }, EVENT_TIMEOUT_MS);
+            QTest::mouseMove(handle, inWindow(p));
+            if (watch.last != p) {  // Qt drops a move to where it believes the pointer is
+                QTest::mouseMove(handle, inWindow(p + QPoint(1, 0)));
+                QTest::mouseMove(handle, inWindow(p));
+            }
+            return watch.last == p;
         };
 
         // Drag the bottom node (at (0, 6) m) a metre to the right.
         const QPoint bottom = pixelOf(0.0, 6.0);
         QVERIFY(moveTo(bottom));
         QCOMPARE(zv::CanvasPeer::hoverIndex(*canvas), 3);
-        QTest::mousePress(canvas, Qt::LeftButton, {}, bottom);
+        QTest::mousePress(handle, Qt::LeftButton, {}, inWindow(bottom));
         const QPoint dragged = pixelOf(1.0, 6.0);
         QVERIFY(moveTo(dragged));
-        QTest::mouseRelease(canvas, Qt::LeftButton, {}, dragged);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(dragged));
         const float setupDeflection = zv::CanvasPeer::setupPendulum(*canvas).deflection(3);
         QVERIFY(setupDeflection > 0.5f);
         QVERIFY(moveTo(pixelOf(-3.0, 1.0)));  // off the chain, so no highlight is drawn
