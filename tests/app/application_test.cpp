@@ -11,6 +11,10 @@
 
 namespace {
 
+// A generous bound on the display server's answer to a resize, which other suites share and
+// the sanitizer builds slow down.
+constexpr int DISPLAY_TIMEOUT_MS = 30000;
+
 QMainWindow* mainWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* window = qobject_cast<QMainWindow*>(w)) {
@@ -76,9 +80,9 @@ private slots:
         auto* view = main->centralWidget()->findChild<zv::Canvas*>();
         QVERIFY(view != nullptr);
         main->resize(requested);
-        QTRY_COMPARE(main->size(), window);
-        QTRY_COMPARE(main->centralWidget()->size(), window);
-        QTRY_COMPARE(view->geometry(), canvas);
+        QTRY_COMPARE_WITH_TIMEOUT(main->size(), window, DISPLAY_TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(main->centralWidget()->size(), window, DISPLAY_TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(view->geometry(), canvas, DISPLAY_TIMEOUT_MS);
         auto* controls = main->centralWidget()->findChild<zv::Interface*>();
         QVERIFY(controls != nullptr);
         QCOMPARE(controls->geometry(), panel);

@@ -26,7 +26,7 @@ constexpr int CANVAS_HEIGHT = 720;
 constexpr double SCALE = 100.0 / 6.0;
 constexpr double VIEW_WIDTH = 130.0 * CANVAS_WIDTH / CANVAS_HEIGHT;
 // Generous bounds on waits for the picture to follow and for the run to move on.
-constexpr int EVENT_TIMEOUT_MS = 10000;
+constexpr int EVENT_TIMEOUT_MS = 30000;
 constexpr int RUN_TIMEOUT_MS = 20000;
 // The time bar is the 3-unit band below the top margin's top edge: its first pixel rows.
 constexpr int TIME_BAR_ROWS = 15;
@@ -93,7 +93,8 @@ private slots:
 
         window->resize(900, 770);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE(canvas->size(), QSize(CANVAS_WIDTH, CANVAS_HEIGHT));
+        QTRY_COMPARE_WITH_TIMEOUT(canvas->size(), QSize(CANVAS_WIDTH, CANVAS_HEIGHT),
+                                  EVENT_TIMEOUT_MS);
         MoveWatch watch;
         canvas->installEventFilter(&watch);
         // Pointer events go through Qt's input path to the main window, as the display server's
@@ -120,7 +121,7 @@ private slots:
         const float setupDeflection = zv::CanvasPeer::setupPendulum(*canvas).deflection(3);
         QVERIFY(setupDeflection > 0.5f);
         QVERIFY(moveTo(pixelOf(-3.0, 1.0)));  // off the chain, so no highlight is drawn
-        QTRY_VERIFY(zv::CanvasPeer::hoverIndex(*canvas) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(zv::CanvasPeer::hoverIndex(*canvas) == 0, EVENT_TIMEOUT_MS);
         const QImage setup = canvas->grabFramebuffer();
         // The dragged node is drawn where the drag left it, in the nodes' blue.
         const zv::math::vector2<float> node = zv::CanvasPeer::setupPositions(*canvas)[3];

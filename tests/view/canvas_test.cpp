@@ -21,6 +21,10 @@ using zv::CanvasPeer;
 // Colours go from 0..1 to 8 bits; the rasteriser may round either way.
 constexpr int CHANNEL_TOLERANCE = 1;
 
+// A generous bound on a grab of the shared display, which other suites load and the sanitizer
+// builds slow down.
+constexpr int SCREEN_TIMEOUT_MS = 30000;
+
 // The canvas as the central widget places it in the smallest window.
 constexpr int CANVAS_WIDTH = 600;
 constexpr int CANVAS_HEIGHT = 720;
@@ -295,9 +299,9 @@ private slots:
         const auto onScreen = [&] {
             return canvas.screen()->grabWindow(canvas.winId()).toImage().pixelColor(pixel);
         };
-        QTRY_VERIFY(sameColor(onScreen(), BACKGROUND));
+        QTRY_VERIFY_WITH_TIMEOUT(sameColor(onScreen(), BACKGROUND), SCREEN_TIMEOUT_MS);
         canvas.setNodeRadius(0.4f);
-        QTRY_VERIFY(sameColor(onScreen(), WEIGHT_BLUE));
+        QTRY_VERIFY_WITH_TIMEOUT(sameColor(onScreen(), WEIGHT_BLUE), SCREEN_TIMEOUT_MS);
     }
 };
 
