@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <type_traits>
 
 #include <QMouseEvent>
@@ -100,9 +101,63 @@ bool Canvas::limitReached() const {
     return !limitNotice.isEmpty();
 }
 
+RunStatus Canvas::status() const {
+    RunStatus s;
+    if (running()) {
+        const bool going = floatSolution.buffering() || doubleSolution.buffering();
+        s.state = going ? RunStatus::State::Running : RunStatus::State::Paused;
+    }
+    std::lock_guard lock(timeMutex);
+    if (s.state != RunStatus::State::Stopped) {
+        s.time = displayTime;
+        s.limitReached = !limitNotice.isEmpty();
+        s.notice = limitNotice;
+    }
+    return s;
+}
+
 void Canvas::setClock(std::unique_ptr<RunClock> runClock) {
     std::lock_guard lock(runMutex);
     clock = std::move(runClock);
+}
+
+void Canvas::addRunListener(RunListener* listener) {
+    std::lock_guard lock(runMutex);
+    listeners.push_back(listener);
+}
+
+void Canvas::removeRunListener(RunListener* listener) {
+    std::lock_guard lock(runMutex);
+    std::erase(listeners, listener);
+}
+
+void Canvas::setSetupDeflections(const std::vector<float>& deflections) {
+    if (deflections.size() != setupPendulum.weightCnt()) {
+        throw std::invalid_argument("Canvas::setSetupDeflections(): One deflection per node.");
+    }
+    if (running()) {
+        return;
+    }
+    for (std::size_t i = 0; i < deflections.size(); ++i) {
+        setupPendulum.setDeflection(static_cast<int>(i), deflections[i]);
+    }
+    setupPositions = setupPendulum.positions();
+}
+
+RunSetup Canvas::runSetupLocked() const {
+    RunSetup setup;
+    setup.chain.segmentCount = static_cast<int>(runPendulum.segmentCnt());
+    setup.chain.segmentLength = runPendulum.length();
+    setup.chain.nodeMass = runPendulum.mass();
+    setup.chain.nodeRadius = runPendulum.radius();
+    setup.chain.angFrequency = angFrequency;
+    setup.chain.amplitude = amplitude;
+    setup.chain.viscosity = viscosity;
+    setup.chain.density = density;
+    setup.integratorKind = integratorKind;
+    setup.precisionKind = precisionKind;
+    setup.step = runStep;
+    return setup;
 }
 
 void Canvas::start() {
@@ -137,6 +192,12 @@ void Canvas::start() {
     }
     clock->restart();
     startOffset = clock->elapsed();
+    if (!listeners.empty()) {
+        const RunSetup setup = runSetupLocked();
+        for (RunListener* listener : listeners) {
+            listener->runStarted(setup);
+        }
+    }
 }
 
 template <typename T>
@@ -239,8 +300,19 @@ void Canvas::tickLocked(ODESolution<T>& solution) {
             displayTime = static_cast<float>(t);
         }
     }
-    std::lock_guard pendulumLock(pendulumMutex);
-    currentPendulum = std::move(p);
+    {
+        std::lock_guard pendulumLock(pendulumMutex);
+        currentPendulum = std::move(p);
+    }
+    if (!listeners.empty()) {
+        shownState.assign(state.begin(), state.end());
+        const double shownTime = static_cast<double>(solution.exhausted()
+                                                         ? argumentLimit(static_cast<T>(runStep))
+                                                         : t);
+        for (RunListener* listener : listeners) {
+            listener->stateShown(shownTime, shownState);
+        }
+    }
 }
 
 void Canvas::setSegmentCnt(int value) {

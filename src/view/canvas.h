@@ -38,6 +38,8 @@
 #include "view/canvas_updater.h"
 #include "view/pendulum.h"
 #include "view/run_clock.h"
+#include "view/run_listener.h"
+#include "view/run_status.h"
 
 class QMouseEvent;
 
@@ -82,8 +84,19 @@ public:
     // notice tells the user what to do. Cleared by Stop and by a fresh start.
     bool limitReached() const;
 
+    // What the run is doing, for the status readout.
+    RunStatus status() const;
+
     // For tests: replaces the run clock, which then decides the run time. Not during a run.
     void setClock(std::unique_ptr<RunClock> runClock);
+
+    // Listeners are borrowed: each stays registered until removed and must outlive that.
+    void addRunListener(RunListener* listener);
+    void removeRunListener(RunListener* listener);
+
+    // Sets the deflection of every node of the set-up chain, anchor first, in m. Ignored during
+    // a run; throws std::invalid_argument unless there is one value per node.
+    void setSetupDeflections(const std::vector<float>& deflections);
 
 public slots:
     void start();
@@ -118,6 +131,9 @@ private:
     math::vector2<float> toLocal(const QPointF& p) const;
     // With no node held, the hover test at m (model coordinates); with one held, a drag step.
     void checkHover(math::vector2<float> m);
+
+    // Under runMutex: the run's settings for the listeners.
+    RunSetup runSetupLocked() const;
 
     // Under runMutex: ends the run; stop's body, also used by a fresh start and a failed tick.
     void stopLocked();
@@ -171,6 +187,8 @@ private:
     Pendulum runPendulum;
     float runStep = 0.0f;
     QString limitNotice;  // what the user is told once the run's time cannot advance; or empty
+    std::vector<RunListener*> listeners;  // under runMutex
+    std::vector<double> shownState;       // the tick's widened copy for the listeners
 };
 
 }  // namespace zv

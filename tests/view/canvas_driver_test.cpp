@@ -5,6 +5,8 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -543,6 +545,84 @@ private slots:
         rig.tick();
         QVERIFY(!rig.canvas.limitReached());
         QCOMPARE(rig.time(), 0.0f);
+        rig.canvas.stop();
+    }
+
+    // A listener hears each fresh start with the run's settings, and each state shown, the
+    // velocities included, in double; the status follows the buttons.
+    void listenersFollowTheRunAndStatusItsState() {
+        struct Recorder : zv::RunListener {
+            std::vector<zv::RunSetup> setups;
+            std::vector<std::pair<double, std::vector<double>>> states;
+            void runStarted(const zv::RunSetup& setup) override { setups.push_back(setup); }
+            void stateShown(double t, const std::vector<double>& state) override {
+                states.emplace_back(t, state);
+            }
+        };
+        using State = zv::RunStatus::State;
+        Rig rig;
+        Recorder recorder;
+        rig.canvas.addRunListener(&recorder);
+        setUp(rig.canvas, CHAIN);
+        rig.canvas.setIntegrator("RK4");
+        rig.canvas.setPrecision("Double");
+        QCOMPARE(rig.canvas.status().state, State::Stopped);
+
+        rig.canvas.start();
+        QCOMPARE(rig.canvas.status().state, State::Running);
+        QCOMPARE(recorder.setups.size(), std::size_t(1));
+        const zv::RunSetup& setup = recorder.setups.front();
+        QCOMPARE(setup.chain.segmentCount, CHAIN.segments);
+        QCOMPARE(setup.chain.segmentLength, double(CHAIN.length));
+        QCOMPARE(setup.chain.angFrequency, double(CHAIN.angFrequency));
+        QCOMPARE(setup.chain.density, double(CHAIN.density));
+        QCOMPARE(setup.integratorKind, 1);
+        QCOMPARE(setup.precisionKind, 1);
+        QCOMPARE(setup.step, double(STEP));
+
+        rig.clock->advance(250);
+        rig.tick();
+        QVERIFY(!recorder.states.empty());
+        const auto& [t, state] = recorder.states.back();
+        QCOMPARE(t, 0.25);
+        QCOMPARE(state.size(), 2 * CHAIN.deflections.size());
+        std::vector<float> shown(state.begin(), state.begin() + 4);
+        COMPARE_DEFLECTIONS(shown, deflectionsOf(rig.drawn()));
+        QVERIFY(state[5] != 0.0);  // a node's velocity
+        QCOMPARE(rig.canvas.status().time, 0.25f);
+
+        rig.canvas.pause();
+        QCOMPARE(rig.canvas.status().state, State::Paused);
+        rig.canvas.stop();
+        QCOMPARE(rig.canvas.status().state, State::Stopped);
+        QCOMPARE(rig.canvas.status().time, 0.0f);
+
+        rig.canvas.removeRunListener(&recorder);
+        rig.canvas.start();
+        QCOMPARE(recorder.setups.size(), std::size_t(1));
+        rig.canvas.stop();
+    }
+
+    // The set-up chain takes a whole shape at once while stopped, and none during a run.
+    void setupDeflectionsTakeAWholeShapeWhileStopped() {
+        Rig rig;
+        setUp(rig.canvas, CHAIN);
+        const std::vector<float> shape{0.0f, -0.1f, 0.2f, 0.4f};
+        rig.canvas.setSetupDeflections(shape);
+        COMPARE_DEFLECTIONS(deflectionsOf(CanvasPeer::setupPendulum(rig.canvas)), shape);
+        QCOMPARE(CanvasPeer::setupPositions(rig.canvas)[3].x, 0.4f);
+
+        bool refused = false;
+        try {
+            rig.canvas.setSetupDeflections({0.0f, 1.0f});
+        } catch (const std::invalid_argument&) {
+            refused = true;
+        }
+        QVERIFY(refused);
+
+        rig.canvas.start();
+        rig.canvas.setSetupDeflections(CHAIN.deflections);
+        COMPARE_DEFLECTIONS(deflectionsOf(CanvasPeer::setupPendulum(rig.canvas)), shape);
         rig.canvas.stop();
     }
 };

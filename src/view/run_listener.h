@@ -1,0 +1,31 @@
+#pragma once
+// Follows the runs of a canvas: told of every fresh start and of every state the update tick
+// shows. Both calls come with the canvas's run lock held (a start on the GUI thread, a state on
+// the updater thread), so they never overlap; a listener must be quick, must not call back into
+// the canvas, and guards with its own lock whatever another thread reads of it.
+
+#include <vector>
+
+#include "analysis/chain_parameters.h"
+
+namespace zv {
+
+// The chain and the numerical settings of one run, as they were at its fresh start.
+struct RunSetup {
+    ChainParameters chain;
+    int integratorKind = 0;  // 0 = Euler, 1 = RK4
+    int precisionKind = 0;   // 0 = single, 1 = double precision
+    double step = 0.0;       // s
+};
+
+class RunListener {
+public:
+    virtual ~RunListener() = default;
+
+    virtual void runStarted(const RunSetup& setup) = 0;
+    // The run time in seconds and the state shown (x_0 … x_n, then v_0 … v_n, as the chain
+    // equations lay it out), widened to double. Times do not decrease within a run.
+    virtual void stateShown(double t, const std::vector<double>& state) = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,23 @@
+#pragma once
+// What the run is doing, as the status readout tells the user: a snapshot that the canvas
+// assembles under its locks and hands out by value.
+
+#include <QString>
+
+namespace zv {
+
+struct RunStatus {
+    enum class State { Stopped, Running, Paused };
+
+    State state = State::Stopped;
+    float time = 0.0f;  // s, the run time of the chain shown
+    // Run seconds per wall second lately: 1 while the run keeps up with the wall clock, less in
+    // slow motion, when the integration cannot deliver the states in time.
+    float realTimeFactor = 1.0f;
+    bool slowMotion = false;
+    bool limitReached = false;  // the step can no longer advance the run's time
+    bool diverged = false;      // the state stopped being finite; the chain is frozen
+    QString notice;             // plain words on the last three, or empty
+};
+
+}  // namespace zv
