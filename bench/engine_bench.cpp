@@ -77,7 +77,7 @@ void BM_Engine(benchmark::State& state) {
     const auto integrator = engineIntegrator<T, M>(h);
     OdeintStepper<T, M> stepper;
     const auto system = [&f](const std::vector<T>& x, std::vector<T>& dxdt, T t) {
-        f.evaluate(t, x, dxdt);
+        f.evaluate(t, x.data(), x.size(), dxdt.data());
     };
     // 1/16 of a simulated second for the engine per chunk; the slower baselines run fewer
     // steps, since only the time per step is compared.

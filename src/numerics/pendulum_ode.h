@@ -64,14 +64,13 @@ public:
     }
 
     // operator()'s bits, every entry written once, in loops the compiler vectorises.
-    void evaluate(T t, const std::vector<T>& y, std::vector<T>& out) const override {
-        const std::size_t n = y.size() / 2 - 1;
+    void evaluate(T t, const T* y, std::size_t size, T* out) const override {
+        const std::size_t n = size / 2 - 1;
         if (n > static_cast<std::size_t>(MAX_FAST_SEGMENTS)) {
-            out = (*this)(t, y);
+            ODEFun<T>::evaluate(t, y, size, out);
             return;
         }
-        out.resize(y.size());
-        evaluateChain(t, static_cast<int>(n), y.data(), out.data());
+        evaluateChain(t, static_cast<int>(n), y, out);
     }
 
     const T gravityOverLength;   // G = 9.81 / L

@@ -66,6 +66,15 @@ bool sameBits(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && firstDifference(a, b) == a.size();
 }
 
+// evaluate into an array first filled with a value no entry of the tests can take, so that an
+// entry left unwritten shows as a difference.
+template <typename T>
+std::vector<T> evaluated(const zv::ODEFun<T>& f, T t, const std::vector<T>& y) {
+    std::vector<T> out(y.size(), T(-12345.5));
+    f.evaluate(t, y.data(), y.size(), out.data());
+    return out;
+}
+
 // A chain with every term at work: deflected along a ripple, driven, with both drag terms.
 template <typename T>
 PendulumODEFun<T> workingChain() {
@@ -136,7 +145,6 @@ TYPED_TEST(FastPathTest, EvaluateGivesTheBitsOfOperatorCall) {
         T(0),    -T(0),         Limits::denorm_min(), -Limits::min(),      T(1e-3),
         T(-2.5), Limits::max(), -Limits::infinity(),  Limits::quiet_NaN(), T(7.25)};
     const std::size_t segmentCounts[] = {1, 2, 3, 9, 127, 128, 256, 257};
-    std::vector<T> out;  // reused across lengths, as an integrator's scratch is
     for (const std::size_t n : segmentCounts) {
         for (int pattern = 0; pattern < 3; ++pattern) {
             SCOPED_TRACE(testing::Message() << n << " segments, pattern " << pattern);
@@ -147,7 +155,7 @@ TYPED_TEST(FastPathTest, EvaluateGivesTheBitsOfOperatorCall) {
                 }
             }
             for (const T t : {T(0), T(0.37), T(-1e4)}) {
-                f.evaluate(t, y, out);
+                const std::vector<T> out = evaluated(f, t, y);
                 const std::vector<T> expected = f(t, y);
                 ASSERT_TRUE(sameBits(out, expected))
                     << "t = " << t << ", first difference at " << firstDifference(out, expected);
@@ -165,7 +173,6 @@ TYPED_TEST(FastPathTest, EvaluateKeepsTheSignsOfZeros) {
     const T zeroOrNot[] = {T(0), -T(0), T(0.4)};
     std::mt19937 random(7);
     std::bernoulli_distribution negative;
-    std::vector<T> out;
     for (const T viscosity : zeroOrNot) {
         for (const T density : zeroOrNot) {
             SCOPED_TRACE(testing::Message()
@@ -177,7 +184,7 @@ TYPED_TEST(FastPathTest, EvaluateKeepsTheSignsOfZeros) {
                 for (T& value : y) {
                     value = negative(random) ? -T(0) : T(0);
                 }
-                f.evaluate(T(0), y, out);
+                const std::vector<T> out = evaluated(f, T(0), y);
                 const std::vector<T> expected = f(T(0), y);
                 ASSERT_TRUE(sameBits(out, expected))
                     << "run " << run << ", first difference at " << firstDifference(out, expected);
@@ -193,7 +200,8 @@ public:
     std::vector<T> operator()(T, const std::vector<T>& y) const override { return {y[1], -y[0]}; }
 };
 
-// One integrator object, reused for points of other lengths, keeps no trace of the last one.
+// One integrator object, reused for points of other lengths, keeps no trace of the last one:
+// 600 segments take its scratch past a 4 KiB page in both precisions, and back.
 TYPED_TEST(FastPathTest, IntegratorScratchFollowsThePointLength) {
     using T = TypeParam;
     const T h = std::ldexp(T(1), -6);
@@ -201,7 +209,7 @@ TYPED_TEST(FastPathTest, IntegratorScratchFollowsThePointLength) {
     const Rotation<T> rotation;
     zv::RK4Integrator<T> shared(h);
     zv::EulerIntegrator<T> sharedEuler(h);
-    for (const std::size_t n : {128u, 1u, 40u}) {
+    for (const std::size_t n : {128u, 1u, 600u, 40u}) {
         SCOPED_TRACE(n);
         Point<T> p(T(0.25), rippledState<T>(n));
         Point<T> q = p;
