@@ -131,6 +131,8 @@ private slots:
 
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), QSize(CANVAS_WIDTH, CANVAS_HEIGHT));
+        // Opaque, as on screen: pasted elsewhere, the background must not turn transparent.
+        QCOMPARE(copied.pixelColor(CANVAS_WIDTH / 2, CANVAS_HEIGHT - 20).alpha(), 255);
         const QImage shown = rig.canvas.grabFramebuffer();
         QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
                  shown.convertToFormat(QImage::Format_RGB32));
