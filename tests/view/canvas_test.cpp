@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QMetaMethod>
 #include <QOpenGLContext>
@@ -269,6 +270,35 @@ private slots:
         QCOMPARE(image.size(), QSize(CANVAS_WIDTH, CANVAS_HEIGHT));
         QVERIFY(qFuzzyCompare(CanvasPeer::viewWidth(canvas), VIEW_WIDTH));
         VERIFY_PIXEL(image, pixel, color);
+    }
+
+    // The readout sits in the top-left corner below the time bar, in every state; running, it
+    // has a third line, the real-time factor.
+    void readoutFollowsTheRun() {
+        Canvas canvas(30, nullptr);
+        canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        // The left padding of the box, clear of its text: the first row below the time bar,
+        // then the box's margin and padding, and down to the end of the third line.
+        const int barRows = static_cast<int>(std::ceil(3.0 / 130.0 * CANVAS_HEIGHT));
+        const int lineSpacing = QFontMetrics(canvas.font()).lineSpacing();
+        const QPoint firstLine(11, barRows + 8 + 6 + lineSpacing / 2);
+        const QPoint thirdLine(11, barRows + 8 + 6 + 3 * lineSpacing - 3);
+        const auto light = [](const QImage& image, QPoint p) {
+            return image.pixelColor(p).lightness() > 230;
+        };
+
+        const QImage stopped = canvas.grabFramebuffer();
+        QVERIFY(light(stopped, firstLine));
+        VERIFY_PIXEL(stopped, thirdLine, BACKGROUND);
+
+        canvas.start();
+        const QImage running = canvas.grabFramebuffer();
+        QVERIFY(light(running, firstLine));
+        QVERIFY(light(running, thirdLine));
+        canvas.stop();
+        VERIFY_PIXEL(canvas.grabFramebuffer(), thirdLine, BACKGROUND);
     }
 
     // Nothing but the frame timer repaints the canvas: a changed radius reaches the screen alone.
