@@ -500,6 +500,7 @@ void Canvas::resizeGL(int width, int height) {
 void Canvas::project() {
     // OpenGL counts device pixels, the widget's size logical ones: on a screen with two device
     // pixels to the logical pixel the picture must cover twice the widget's width and height.
+    // The widget sets this viewport before each paintGL too; here it also holds after a painter.
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, static_cast<GLsizei>(std::lround(width() * ratio)),
                static_cast<GLsizei>(std::lround(height() * ratio)));
