@@ -3,10 +3,14 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <type_traits>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -15,6 +19,7 @@
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
 #include "view/frame.h"
+#include "view/status_readout.h"
 
 namespace zv {
 
@@ -64,6 +69,21 @@ Canvas::Canvas(int fps, QWidget* parent)
       clock(std::make_unique<ElapsedRunClock>()),
       viewHeight(HEIGHT + 2.0f * MARGIN) {
     setMouseTracking(true);
+    // A click gives the canvas the keyboard focus, so that its copy keys work; Tab stays in the
+    // panel.
+    setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(QStringLiteral("Chain pendulum"));
+    setAccessibleDescription(QStringLiteral(
+        "The chain hanging from its driven anchor, with the run time as a striped bar along the "
+        "top edge and the run's state, time and real-time factor in the top-left corner. While "
+        "stopped, drag a node with the mouse to set the starting shape. Ctrl+C copies the "
+        "picture, Ctrl+Shift+C the last run's node deflections as CSV text."));
+    setToolTip(QStringLiteral(
+        "While stopped, drag a node with the left mouse button to set the starting shape.\n"
+        "Ctrl+C: copy the picture.\n"
+        "Ctrl+Shift+C: copy the run (time and every node's deflection, the last ten minutes) "
+        "as CSV text."));
+    addRunListener(&record);
     frameTimer.setInterval(1000 / fps);
     updateTimer.setInterval(1000 / fps);
     connect(&frameTimer, &QTimer::timeout, this, qOverload<>(&QWidget::repaint));
@@ -445,18 +465,45 @@ void Canvas::checkHover(math::vector2<float> m) {
     setupPositions = setupPendulum.positions();
 }
 
+void Canvas::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_C &&
+        event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        copyRun();
+    } else if (event->matches(QKeySequence::Copy)) {
+        copyPicture();
+    } else {
+        QOpenGLWidget::keyPressEvent(event);
+    }
+}
+
+void Canvas::copyPicture() {
+    QGuiApplication::clipboard()->setImage(grabFramebuffer());
+}
+
+void Canvas::copyRun() {
+    // Before any run, the columns that a run of the set-up chain would fill.
+    QGuiApplication::clipboard()->setText(
+        record.hasRun() ? record.csv()
+                        : RunRecord::header(static_cast<int>(setupPendulum.weightCnt())));
+}
+
 void Canvas::initializeGL() {
     glClearColor(0.7f, 0.5f, 0.5f, 0.0f);
     glShadeModel(GL_FLAT);
 }
 
 void Canvas::resizeGL(int width, int height) {
-    glViewport(0, 0, width, height);
     viewWidth = viewHeight / static_cast<float>(height) * static_cast<float>(width);
     project();
 }
 
 void Canvas::project() {
+    // OpenGL counts device pixels, the widget's size logical ones: on a screen with two device
+    // pixels to the logical pixel the picture must cover twice the widget's width and height.
+    // The widget sets this viewport before each paintGL too; here it also holds after a painter.
+    const qreal ratio = devicePixelRatioF();
+    glViewport(0, 0, static_cast<GLsizei>(std::lround(width() * ratio)),
+               static_cast<GLsizei>(std::lround(height() * ratio)));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // y points down the screen: -MARGIN at the top edge, HEIGHT + MARGIN at the bottom.
@@ -474,22 +521,18 @@ void Canvas::paintGL() {
             return currentPendulum;
         }();
         float t = 0.0f;
-        QString notice;
         {
             std::lock_guard lock(timeMutex);
             t = displayTime;
-            notice = limitNotice;
         }
         // The run's own scale: a set-up change during the run must not resize its chain.
         paintPendulum(shown, HEIGHT / shown.totalLength());
         paintTime(t);
-        if (!notice.isEmpty()) {
-            paintNotice(notice);
-        }
     } else {
         paintPendulum(setupPendulum, scale);
         paintTime(0.0f);
     }
+    paintReadout(status());
 }
 
 void Canvas::paintPendulum(const Pendulum& pendulum, float scale) {
@@ -498,24 +541,12 @@ void Canvas::paintPendulum(const Pendulum& pendulum, float scale) {
     issue(frame);
 }
 
-void Canvas::paintNotice(const QString& text) {
+void Canvas::paintReadout(const RunStatus& shown) {
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        constexpr int margin = 8;   // from the widget's edges, pixels
-        constexpr int padding = 6;  // between the box and its text
-        // At most about half the width: the chain hangs in the middle.
-        const int boxWidth = std::min(width() - 2 * margin, std::max(width() * 2 / 5, 200));
-        const QRect textBounds = painter.fontMetrics().boundingRect(
-            QRect(0, 0, boxWidth - 2 * padding, height()), Qt::TextWordWrap, text);
-        const int boxHeight = textBounds.height() + 2 * padding;
-        const QRect box(margin, height() - margin - boxHeight, boxWidth, boxHeight);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 230));
-        painter.drawRoundedRect(box, 4, 4);
-        painter.setPen(Qt::black);
-        painter.drawText(box.adjusted(padding, padding, -padding, -padding),
-                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        // Below the time bar, which spans BAR_WIDTH of the view's height.
+        const int top = static_cast<int>(std::ceil(BAR_WIDTH / viewHeight * height()));
+        StatusReadout(shown).paint(painter, size(), top);
     }
     // The next frame draws with the fixed-function pipeline: no shader program and this
     // projection, whatever state the painter's engine leaves behind.

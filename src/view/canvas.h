@@ -21,6 +21,9 @@
 // The mutexes are std::mutex so that ThreadSanitizer sees every synchronisation.
 //
 // Ownership: every member is held by value, except the clock, owned through a unique_ptr.
+//
+// Keys, while the canvas has the keyboard focus (a click gives it): Ctrl+C copies the picture to
+// the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text.
 
 #include <cstdint>
 #include <memory>
@@ -39,8 +42,10 @@
 #include "view/pendulum.h"
 #include "view/run_clock.h"
 #include "view/run_listener.h"
+#include "view/run_record.h"
 #include "view/run_status.h"
 
+class QKeyEvent;
 class QMouseEvent;
 
 namespace zv {
@@ -120,6 +125,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
@@ -149,8 +155,8 @@ private:
     void project();
     void paintPendulum(const Pendulum& pendulum, float scale);
     void paintTime(float t);
-    // A boxed text in the bottom-left corner, drawn with QPainter over the finished frame.
-    void paintNotice(const QString& text);
+    // The status readout, drawn with QPainter over the finished frame.
+    void paintReadout(const RunStatus& shown);
     // Hands a built frame to OpenGL; the model-view matrix must be the identity.
     static void issue(const Frame& frame);
 
@@ -189,6 +195,12 @@ private:
     QString limitNotice;  // what the user is told once the run's time cannot advance; or empty
     std::vector<RunListener*> listeners;  // under runMutex
     std::vector<double> shownState;       // the tick's widened copy for the listeners
+
+    // Copying data out. The record listens to every run from construction on; it has a lock of
+    // its own and is destroyed first, after the destructor has joined the updater thread.
+    void copyPicture();
+    void copyRun();
+    RunRecord record;
 };
 
 }  // namespace zv

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "canvas_peer.h"
+#include "frame_pixels.h"
 #include "gl_driver_pin.h"
 #include "manual_clock.h"
 
@@ -20,9 +21,8 @@ namespace {
 using zv::Canvas;
 using zv::CanvasPeer;
 using Vec = zv::math::vector2<float>;
+using namespace zv::test;
 
-// Colours go from 0..1 to 8 bits; the rasteriser may round either way.
-constexpr int CHANNEL_TOLERANCE = 1;
 // Node positions are single-precision values below 10, and the pointer goes from pixels to
 // model units in single precision: a few units in the last place of each.
 constexpr float POSITION_TOLERANCE = 1e-4f;
@@ -39,10 +39,6 @@ constexpr float RADIUS = 0.25f;
 constexpr double SCALE = 100.0 / 6.0;
 // Model units per pixel, the same across and down.
 constexpr double PIXEL = 130.0 / CANVAS_HEIGHT / SCALE;
-
-const QColor WHITE(255, 255, 255);
-const QColor RED(255, 0, 0);
-const QColor WEIGHT_BLUE(51, 77, 204);
 
 // The pixel nearest to a point of the model, through the projection and the drawing scale.
 QPoint pixelOf(double x, double y) {
@@ -62,32 +58,6 @@ std::vector<float> deflectionsOf(const zv::Pendulum& p) {
     }
     return d;
 }
-
-bool sameColor(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) <= CHANNEL_TOLERANCE &&
-           std::abs(a.green() - b.green()) <= CHANNEL_TOLERANCE &&
-           std::abs(a.blue() - b.blue()) <= CHANNEL_TOLERANCE;
-}
-
-#define VERIFY_PIXEL(image, pixel, color)                                   \
-    QVERIFY2(sameColor((image).pixelColor(pixel), color),                   \
-             qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4") \
-                            .arg((pixel).x())                               \
-                            .arg((pixel).y())                               \
-                            .arg((image).pixelColor(pixel).name(), (color).name())))
-
-// The position of the last pointer move that reached a widget.
-class MoveWatch : public QObject {
-public:
-    QPoint last{-1, -1};
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove) {
-            last = static_cast<QMouseEvent*>(event)->position().toPoint();
-        }
-        return false;
-    }
-};
 
 // The panel's first chain in a canvas of the main window's size, on a clock the test moves.
 struct Rig {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QMetaMethod>
 #include <QOpenGLContext>
@@ -11,15 +12,14 @@
 #include <QtTest>
 
 #include "canvas_peer.h"
+#include "frame_pixels.h"
 #include "gl_driver_pin.h"
 
 namespace {
 
 using zv::Canvas;
 using zv::CanvasPeer;
-
-// Colours go from 0..1 to 8 bits; the rasteriser may round either way.
-constexpr int CHANNEL_TOLERANCE = 1;
+using namespace zv::test;
 
 // A generous bound on a grab of the shared display, which other suites load and the sanitizer
 // builds slow down.
@@ -30,12 +30,6 @@ constexpr int CANVAS_WIDTH = 600;
 constexpr int CANVAS_HEIGHT = 720;
 constexpr float VIEW_WIDTH = 130.0f * CANVAS_WIDTH / CANVAS_HEIGHT;
 
-const QColor BACKGROUND(179, 128, 128);
-const QColor BLACK(0, 0, 0);
-const QColor WHITE(255, 255, 255);
-const QColor RED(255, 0, 0);
-const QColor WEIGHT_BLUE(51, 77, 204);
-
 // A point in drawing units (x = 0 at the centre, y = -15 at the top edge) as a pixel.
 QPoint toPixel(float x, float y) {
     return {static_cast<int>(std::lround((x / VIEW_WIDTH + 0.5f) * CANVAS_WIDTH)),
@@ -45,12 +39,6 @@ QPoint toPixel(float x, float y) {
 // A point on the time bar, x measured from the view's left edge.
 QPoint barPixel(float x) {
     return toPixel(x - 0.5f * VIEW_WIDTH, -13.5f);
-}
-
-bool sameColor(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) <= CHANNEL_TOLERANCE &&
-           std::abs(a.green() - b.green()) <= CHANNEL_TOLERANCE &&
-           std::abs(a.blue() - b.blue()) <= CHANNEL_TOLERANCE;
 }
 
 class CanvasTest : public QObject {
@@ -281,12 +269,36 @@ private slots:
         const QImage image = canvas.grabFramebuffer();
         QCOMPARE(image.size(), QSize(CANVAS_WIDTH, CANVAS_HEIGHT));
         QVERIFY(qFuzzyCompare(CanvasPeer::viewWidth(canvas), VIEW_WIDTH));
-        const QColor actual = image.pixelColor(pixel);
-        QVERIFY2(sameColor(actual, color),
-                 qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                .arg(pixel.x())
-                                .arg(pixel.y())
-                                .arg(actual.name(), color.name())));
+        VERIFY_PIXEL(image, pixel, color);
+    }
+
+    // The readout sits in the top-left corner below the time bar, in every state; running, it
+    // has a third line, the real-time factor.
+    void readoutFollowsTheRun() {
+        Canvas canvas(30, nullptr);
+        canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        // The left padding of the box, clear of its text: the first row below the time bar,
+        // then the box's margin and padding, and down to the end of the third line.
+        const int barRows = static_cast<int>(std::ceil(3.0 / 130.0 * CANVAS_HEIGHT));
+        const int lineSpacing = QFontMetrics(canvas.font()).lineSpacing();
+        const QPoint firstLine(11, barRows + 8 + 6 + lineSpacing / 2);
+        const QPoint thirdLine(11, barRows + 8 + 6 + 3 * lineSpacing - 3);
+        const auto light = [](const QImage& image, QPoint p) {
+            return image.pixelColor(p).lightness() > 230;
+        };
+
+        const QImage stopped = canvas.grabFramebuffer();
+        QVERIFY(light(stopped, firstLine));
+        VERIFY_PIXEL(stopped, thirdLine, BACKGROUND);
+
+        canvas.start();
+        const QImage running = canvas.grabFramebuffer();
+        QVERIFY(light(running, firstLine));
+        QVERIFY(light(running, thirdLine));
+        canvas.stop();
+        VERIFY_PIXEL(canvas.grabFramebuffer(), thirdLine, BACKGROUND);
     }
 
     // Nothing but the frame timer repaints the canvas: a changed radius reaches the screen alone.

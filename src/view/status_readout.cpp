@@ -1,0 +1,96 @@
+#include "view/status_readout.h"
+
+#include <algorithm>
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
+
+namespace zv {
+
+namespace {
+
+constexpr int MARGIN = 8;                    // from the widget's edges, pixels
+constexpr int PADDING = 6;                   // between a box and its text
+constexpr int MIN_NOTICE = 200;              // narrowest notice box, pixels
+const QColor BOX_COLOR(255, 255, 255, 230);  // light and nearly opaque: readable over the chain
+
+QString stateText(RunStatus::State state) {
+    switch (state) {
+        case RunStatus::State::Running:
+            return QStringLiteral("Running");
+        case RunStatus::State::Paused:
+            return QStringLiteral("Paused");
+        case RunStatus::State::Stopped:
+            break;
+    }
+    return QStringLiteral("Stopped");
+}
+
+// Words for a condition the canvas flagged without saying more.
+QString fallbackNotice(const RunStatus& status) {
+    if (status.diverged) {
+        return QStringLiteral(
+            "The method diverged: the chain is frozen at its last finite state. Choose \"RK4\" or "
+            "a smaller step, then Start again.");
+    }
+    if (status.limitReached) {
+        return QStringLiteral(
+            "Time limit reached: the simulated time can no longer advance with this step.");
+    }
+    if (status.slowMotion) {
+        return QStringLiteral(
+            "Slow motion: the integration cannot keep up with real time. Fewer segments or a "
+            "coarser step run faster.");
+    }
+    return {};
+}
+
+void paintBox(QPainter& painter, const QRect& box, const QString& text, int flags) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(BOX_COLOR);
+    painter.drawRoundedRect(box, 4, 4);
+    painter.setPen(Qt::black);
+    painter.drawText(box.adjusted(PADDING, PADDING, -PADDING, -PADDING), flags, text);
+}
+
+}  // namespace
+
+StatusReadout::StatusReadout(const RunStatus& status) {
+    readout << stateText(status.state);
+    readout << QStringLiteral("%1 s").arg(static_cast<double>(status.time), 0, 'f', 2);
+    if (status.state == RunStatus::State::Running) {
+        readout << QStringLiteral("%1\u00d7 real time")
+                       .arg(static_cast<double>(status.realTimeFactor), 0, 'f', 2);
+    }
+    noticeText = status.notice.isEmpty() ? fallbackNotice(status) : status.notice;
+}
+
+void StatusReadout::paint(QPainter& painter, QSize size, int top) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics metrics = painter.fontMetrics();
+
+    const QString text = readout.join(QLatin1Char('\n'));
+    const QRect lineBounds = metrics.boundingRect(QRect(0, 0, size.width(), size.height()),
+                                                  Qt::AlignLeft | Qt::AlignTop, text);
+    paintBox(painter,
+             QRect(MARGIN, top + MARGIN, lineBounds.width() + 2 * PADDING,
+                   lineBounds.height() + 2 * PADDING),
+             text, Qt::AlignLeft | Qt::AlignTop);
+
+    if (!noticeText.isEmpty()) {
+        // At most about two fifths of the width: the chain hangs in the middle.
+        const int boxWidth =
+            std::min(size.width() - 2 * MARGIN, std::max(size.width() * 2 / 5, MIN_NOTICE));
+        const QRect noticeBounds = metrics.boundingRect(
+            QRect(0, 0, boxWidth - 2 * PADDING, size.height()), Qt::TextWordWrap, noticeText);
+        const int boxHeight = noticeBounds.height() + 2 * PADDING;
+        paintBox(painter, QRect(MARGIN, size.height() - MARGIN - boxHeight, boxWidth, boxHeight),
+                 noticeText, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop);
+    }
+    painter.restore();
+}
+
+}  // namespace zv

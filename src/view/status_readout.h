@@ -1,0 +1,37 @@
+#pragma once
+// The status readout drawn over the canvas: the run's state, its run time and, while it goes,
+// its real-time factor in the top-left corner under the time bar, and a notice in plain words
+// (the time limit, divergence, slow motion) in the bottom-left corner. Both corners stay clear
+// of the chain, which hangs from the top centre. The texts come from a RunStatus alone, so they
+// are built and checked without OpenGL; painting needs only a QPainter.
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "view/run_status.h"
+
+class QPainter;
+
+namespace zv {
+
+class StatusReadout {
+public:
+    explicit StatusReadout(const RunStatus& status);
+
+    // "Stopped", "Running" or "Paused"; the run time as "12.34 s"; while running, the
+    // real-time factor as "1.00× real time".
+    const QStringList& lines() const { return readout; }
+    // What the user is told about the limit, divergence or slow motion; empty if nothing.
+    const QString& notice() const { return noticeText; }
+
+    // Paints both boxes with the painter's font; `size` is the painted area in logical pixels,
+    // `top` the first row below the time bar.
+    void paint(QPainter& painter, QSize size, int top) const;
+
+private:
+    QStringList readout;
+    QString noticeText;
+};
+
+}  // namespace zv

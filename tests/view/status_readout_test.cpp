@@ -1,0 +1,158 @@
+#include "view/status_readout.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+using zv::RunStatus;
+using zv::StatusReadout;
+using State = RunStatus::State;
+
+// The canvas as the central widget places it in the smallest window, and the first row below its
+// time bar (3 of the view's 130 units of height).
+constexpr int WIDTH = 600;
+constexpr int HEIGHT = 720;
+constexpr int TOP = 17;
+
+const QColor BACKGROUND(179, 128, 128);
+
+RunStatus statusOf(State state, float time, float factor = 1.0f) {
+    RunStatus s;
+    s.state = state;
+    s.time = time;
+    s.realTimeFactor = factor;
+    s.slowMotion = factor < 1.0f;
+    return s;
+}
+
+// The readout painted over a plain background.
+QImage painted(const StatusReadout& readout) {
+    QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
+    image.fill(BACKGROUND);
+    QPainter painter(&image);
+    readout.paint(painter, image.size(), TOP);
+    return image;
+}
+
+// True if no pixel of the rectangle differs from the background.
+bool untouched(const QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) != BACKGROUND) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+class StatusReadoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesTellStateTimeAndFactor_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<float>("time");
+        QTest::addColumn<float>("factor");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("stopped") << int(State::Stopped) << 0.0f << 1.0f
+                                 << QStringList{"Stopped", "0.00 s"};
+        QTest::addRow("running in real time")
+            << int(State::Running) << 12.344f << 1.0f
+            << QStringList{"Running", "12.34 s", "1.00\u00d7 real time"};
+        QTest::addRow("running in slow motion")
+            << int(State::Running) << 256.0f << 0.466f
+            << QStringList{"Running", "256.00 s", "0.47\u00d7 real time"};
+        // Paused, the run time stands still: no factor to tell.
+        QTest::addRow("paused") << int(State::Paused) << 3.5f << 1.0f
+                                << QStringList{"Paused", "3.50 s"};
+    }
+
+    void linesTellStateTimeAndFactor() {
+        QFETCH(int, state);
+        QFETCH(float, time);
+        QFETCH(float, factor);
+        QFETCH(QStringList, lines);
+        QCOMPARE(StatusReadout(statusOf(static_cast<State>(state), time, factor)).lines(), lines);
+    }
+
+    void noticeInPlainWords_data() {
+        QTest::addColumn<bool>("limit");
+        QTest::addColumn<bool>("diverged");
+        QTest::addColumn<bool>("slow");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("expected");  // a part of the notice; empty: no notice
+        QTest::addRow("nothing to tell") << false << false << false << ""
+                                         << "";
+        QTest::addRow("the canvas's own words stand")
+            << true << false << false << "Limit reached at 256 s."
+            << "Limit reached at 256 s.";
+        QTest::addRow("divergence without words") << false << true << false << ""
+                                                  << "diverged";
+        QTest::addRow("divergence names the remedy") << false << true << false << ""
+                                                     << "\"RK4\"";
+        QTest::addRow("slow motion without words") << false << false << true << ""
+                                                   << "Slow motion";
+        QTest::addRow("limit without words") << true << false << false << ""
+                                             << "limit reached";
+        QTest::addRow("divergence before slow motion") << false << true << true << ""
+                                                       << "diverged";
+    }
+
+    void noticeInPlainWords() {
+        QFETCH(bool, limit);
+        QFETCH(bool, diverged);
+        QFETCH(bool, slow);
+        QFETCH(QString, given);
+        QFETCH(QString, expected);
+        RunStatus s = statusOf(State::Running, 1.0f);
+        s.limitReached = limit;
+        s.diverged = diverged;
+        s.slowMotion = slow;
+        s.notice = given;
+        const QString notice = StatusReadout(s).notice();
+        if (expected.isEmpty()) {
+            QVERIFY2(notice.isEmpty(), qPrintable(notice));
+        } else {
+            QVERIFY2(notice.contains(expected, Qt::CaseInsensitive), qPrintable(notice));
+        }
+    }
+
+    void paintingKeepsToTheLeftCorners_data() {
+        QTest::addColumn<QString>("notice");
+        QTest::addRow("no notice") << "";
+        QTest::addRow("a long notice, wrapped")
+            << QString("The method diverged: the chain is frozen at its last finite state. ")
+                   .repeated(4);
+    }
+
+    // The readout in the top-left corner below the time bar, the notice in the bottom-left one,
+    // light boxes both; the time bar and the middle, where the chain hangs, stay as they were.
+    void paintingKeepsToTheLeftCorners() {
+        QFETCH(QString, notice);
+        RunStatus s = statusOf(State::Running, 12.34f);
+        s.notice = notice;
+        const QImage image = painted(StatusReadout(s));
+
+        QVERIFY(image.pixelColor(12, TOP + 12).lightness() > 230);
+        QVERIFY(untouched(image, QRect(0, 0, WIDTH, TOP)));
+        // Two fifths of the width at most, past the left margin: the middle, where the chain
+        // hangs, and the right side stay clear.
+        QVERIFY(untouched(image, QRect(WIDTH * 5 / 12, 0, WIDTH * 7 / 12, HEIGHT)));
+        const QColor corner = image.pixelColor(12, HEIGHT - 12);
+        if (notice.isEmpty()) {
+            QCOMPARE(corner, BACKGROUND);
+        } else {
+            QVERIFY(corner.lightness() > 230);
+            // Wrapped onto several lines: the box reaches well above a single line's height.
+            QVERIFY(image.pixelColor(12, HEIGHT - 80).lightness() > 230);
+        }
+    }
+};
+
+}  // namespace
+
+QTEST_MAIN(StatusReadoutTest)
+#include "status_readout_test.moc"
