@@ -1,5 +1,6 @@
 #include "view/canvas.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -207,6 +208,8 @@ struct Rig {
         auto manual = std::make_unique<ManualClock>();
         clock = manual.get();
         canvas.setClock(std::move(manual));
+        // The checks below want each tick to reach the time asked for, not slow motion.
+        CanvasPeer::setTickBudget(canvas, std::chrono::milliseconds(TICK_TIMEOUT_MS));
         canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
     }
@@ -503,6 +506,7 @@ private slots:
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
         rig.canvas.setStepExp(16);
+        CanvasPeer::setTickBudget(rig.canvas, std::chrono::milliseconds(10 * TICK_TIMEOUT_MS));
         rig.canvas.start();  // the default chain, Euler, Float
         rig.clock->advance(257000);
         // 2^24 points to integrate and pass: a release build takes seconds.
