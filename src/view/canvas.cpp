@@ -138,8 +138,8 @@ RunStatus Canvas::status() const {
         s.diverged = !divergedNotice.isEmpty();
         s.realTimeFactor = realTimeFactor;
         // A frozen or paused run is in no motion, slow or not.
-        s.slowMotion = slowMotion && s.state == RunStatus::State::Running && !s.limitReached &&
-                       !s.diverged;
+        s.slowMotion =
+            slowMotion && s.state == RunStatus::State::Running && !s.limitReached && !s.diverged;
         if (s.diverged) {
             s.notice = divergedNotice;
         } else if (s.limitReached) {
@@ -264,15 +264,12 @@ void Canvas::startFreshLocked(ODESolution<T>& solution) {
         static_cast<T>(runPendulum.length()), static_cast<T>(runPendulum.mass()),
         static_cast<T>(runPendulum.radius()), static_cast<T>(angFrequency),
         static_cast<T>(amplitude), static_cast<T>(viscosity), static_cast<T>(density));
-    const auto& wrap = [this]() -> const auto& {
-        if constexpr (std::is_same_v<T, float>) {
-            return wrapFloatEquation;
-        } else {
-            return wrapDoubleEquation;
+    if constexpr (std::is_same_v<T, float>) {
+        if (wrapFloatEquation) {
+            equation = wrapFloatEquation(std::move(equation));
         }
-    }();
-    if (wrap) {
-        equation = wrap(std::move(equation));
+    } else if (wrapDoubleEquation) {
+        equation = wrapDoubleEquation(std::move(equation));
     }
     solution.setEquation(equation.get());
     equation.release();
@@ -328,7 +325,8 @@ void Canvas::sampleRateLocked(std::int64_t now, double shown) {
     if (wall <= 0) {
         return;
     }
-    const float factor = static_cast<float>((shown - firstRun) * 1000.0 / static_cast<double>(wall));
+    const float factor =
+        static_cast<float>((shown - firstRun) * 1000.0 / static_cast<double>(wall));
     std::lock_guard timeLock(timeMutex);
     realTimeFactor = factor;
     // Half a window at least before telling: the first moments of a run say little.

@@ -705,8 +705,9 @@ private slots:
             QTest::qWait(20);
         }
         const float runTaken = canvas.status().time - runStart;
-        QVERIFY2(runTaken < 0.95f * static_cast<float>(wall.elapsed()) / 1000.0f,
-                 qPrintable(QStringLiteral("%1 s of run in %2 ms").arg(runTaken).arg(wall.elapsed())));
+        QVERIFY2(
+            runTaken < 0.95f * static_cast<float>(wall.elapsed()) / 1000.0f,
+            qPrintable(QStringLiteral("%1 s of run in %2 ms").arg(runTaken).arg(wall.elapsed())));
 
         QVERIFY(msTaken([&] { canvas.pause(); }) < CONTROL_BOUND_MS);
         QCOMPARE(canvas.status().state, zv::RunStatus::State::Paused);

@@ -55,7 +55,7 @@ constexpr std::chrono::seconds HANG_BOUND{20};
 // fine steps fall behind it, into slow motion.
 constexpr std::int64_t CLOCK_SPEED = 1000;
 
-constexpr int MAX_SEGMENTS = 16;  // small chains, so that the coarser steps keep up
+constexpr int MAX_SEGMENTS = 16;   // small chains, so that the coarser steps keep up
 constexpr int CANVAS_WIDTH = 300;  // small: software rendering paints every frame
 constexpr int CANVAS_HEIGHT = 360;
 
@@ -282,7 +282,8 @@ private slots:
                             call("setNodeMass", [&] { canvas->setNodeMass(0.1f + 4.9f * v); });
                             break;
                         case 2:
-                            call("setNodeRadius", [&] { canvas->setNodeRadius(0.05f + 0.45f * v); });
+                            call("setNodeRadius",
+                                 [&] { canvas->setNodeRadius(0.05f + 0.45f * v); });
                             break;
                         case 3:
                             call("setAngFrequency", [&] { canvas->setAngFrequency(50 * v); });
@@ -313,15 +314,15 @@ private slots:
                         call("setIntegrator",
                              [&] { canvas->setIntegrator(integrators[uniform(0, 2)]); });
                     } else {
-                        call("setPrecision", [&] { canvas->setPrecision(precisions[uniform(0, 2)]); });
+                        call("setPrecision",
+                             [&] { canvas->setPrecision(precisions[uniform(0, 2)]); });
                     }
                     break;
                 }
                 case 10:
                     // The coarsest step most often: with Euler it is the one that diverges.
-                    call("setStepExp", [&] {
-                        canvas->setStepExp(uniform(0, 2) == 0 ? 6 : uniform(6, 16));
-                    });
+                    call("setStepExp",
+                         [&] { canvas->setStepExp(uniform(0, 2) == 0 ? 6 : uniform(6, 16)); });
                     break;
                 case 11:
                 case 12: {
@@ -395,8 +396,8 @@ private:
     static bool drag(Canvas& canvas, std::mt19937& random) {
         const SetUp before = SetUp::of(canvas);
         const auto& positions = CanvasPeer::setupPositions(canvas);
-        const int node = std::uniform_int_distribution<int>(
-            1, static_cast<int>(positions.size()) - 1)(random);
+        const int node =
+            std::uniform_int_distribution<int>(1, static_cast<int>(positions.size()) - 1)(random);
         const QPoint from = pixelOf(canvas, positions[static_cast<std::size_t>(node)]);
         const QPoint to(std::clamp(from.x() + std::uniform_int_distribution<int>(-120, 120)(random),
                                    0, canvas.width() - 1),
