@@ -35,12 +35,10 @@ using zv::CanvasPeer;
 using zv::Pendulum;
 using State = zv::RunStatus::State;
 
-// Thousands of operations in a release build; the sanitizers run each one many times slower,
-// so they take fewer, which still cover every kind of operation hundreds of times.
-#if defined(__SANITIZE_THREAD__)
-constexpr int OPERATIONS = 1000;
-#elif defined(__SANITIZE_ADDRESS__)
-constexpr int OPERATIONS = 2000;
+// Thousands of operations; the sanitizers run each one several times slower, so they take
+// somewhat fewer, which still cover every kind of operation hundreds of times.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr int OPERATIONS = 3000;
 #else
 constexpr int OPERATIONS = 4000;
 #endif
@@ -298,10 +296,14 @@ private slots:
                             call("setDensity", [&] { canvas->setDensity(200 * v); });
                             break;
                         default:
-                            // Short segments in no fluid: explicit Euler diverges on them soon.
+                            // A long chain of short segments in no fluid at the coarsest step:
+                            // explicit Euler diverges on it within half a minute of run time.
+                            call("setSegmentCnt", [&] { canvas->setSegmentCnt(MAX_SEGMENTS); });
                             call("setSegmentLength", [&] { canvas->setSegmentLength(1.0f); });
                             call("setViscosity", [&] { canvas->setViscosity(0.0f); });
                             call("setDensity", [&] { canvas->setDensity(0.0f); });
+                            call("setIntegrator", [&] { canvas->setIntegrator("Euler"); });
+                            call("setStepExp", [&] { canvas->setStepExp(6); });
                             break;
                     }
                     setUpChanged();
