@@ -166,8 +166,8 @@ public:
         std::vector<T> y;
     };
 
-    // As eval(t), but waits for the producer only until the deadline. If the points taken by
-    // then do not reach t, the answer is the last of them, at its own argument, which the next
+    // As eval(t), but takes points only until the deadline. If the points taken by then do not
+    // reach t, the answer is the last of them, at its own argument, which the next
     // call may then ask for again: the caller learns how far the integration got in time.
     // Interpolates exactly as eval wherever it reaches t.
     Reached evalBefore(T t, std::chrono::steady_clock::time_point deadline) {
@@ -194,10 +194,14 @@ private:
     // The points move, and the one that leaves the interval goes back to the producer to be
     // spawned into.
     void takePointsUntil(T t, std::chrono::steady_clock::time_point deadline) {
+        const bool bounded = deadline != Buffer<Point>::NO_DEADLINE;
         while (t > currentPoint.t && !exhaustedFlag) {
-            std::optional<Point> taken = deadline == Buffer<Point>::NO_DEADLINE
-                                             ? std::optional<Point>(buffer.next())
-                                             : buffer.nextBefore(deadline);
+            // Even points that are ready cost time to take: none once the deadline has passed.
+            if (bounded && std::chrono::steady_clock::now() >= deadline) {
+                return;
+            }
+            std::optional<Point> taken =
+                bounded ? buffer.nextBefore(deadline) : std::optional<Point>(buffer.next());
             if (!taken) {
                 return;
             }
