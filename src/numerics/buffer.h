@@ -4,7 +4,8 @@
 //
 // Threads:
 // - the producer thread runs run(); it alone calls spawn() and pushes;
-// - one consumer thread calls next(), peek(), pop() and recycle(); it alone removes items;
+// - one consumer thread calls next(), nextBefore(), peek(), pop() and recycle(); it alone
+//   removes items;
 // - the owner calls startBuffering(), pause() and stop() and destroys the buffer. It never
 //   does so while a consumer call is in progress: the owner serialises both with a lock of its
 //   own. The producer runs concurrently with everything.
@@ -47,6 +48,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -69,6 +71,9 @@ public:
 template <typename T>
 class Buffer : public QThread {
 public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::time_point NO_DEADLINE = Clock::time_point::max();
+
     // The spawner is borrowed, never deleted; a null one leaves the buffer unable to start.
     Buffer(Spawner<T>* spawner, unsigned int capacity)
         : QThread(nullptr), spawner(spawner), queue(capacity), queueCapacity(capacity) {}
@@ -144,6 +149,21 @@ public:
     T next() {
         std::unique_lock lock = waitWhileEmpty();
         T item = std::move(queue.front());
+        const bool wake = popLocked();
+        lock.unlock();
+        wakeProducerIf(wake);
+        return item;
+    }
+
+    // As next(), but waits for an item only until the deadline: an item already queued comes
+    // out at once, and an empty queue at the deadline gives none. Throws as next() once
+    // buffering is off.
+    std::optional<T> nextBefore(Clock::time_point deadline) {
+        std::unique_lock lock = waitWhileEmpty(deadline);
+        if (queue.empty()) {
+            return std::nullopt;
+        }
+        std::optional<T> item(std::move(queue.front()));
         const bool wake = popLocked();
         lock.unlock();
         wakeProducerIf(wake);
@@ -285,16 +305,26 @@ private:
     }
 
     // Returns with queueMutex held and an item at the front, or throws once buffering is off.
-    std::unique_lock<std::mutex> waitWhileEmpty() {
+    // Before a deadline other than NO_DEADLINE it may also return with the queue still empty.
+    std::unique_lock<std::mutex> waitWhileEmpty(Clock::time_point deadline = NO_DEADLINE) {
         std::unique_lock lock = lockQueue();
         if (queue.empty() && bufferingFlag) {
             consumerWants = queueCapacity;
-            const auto start = std::chrono::steady_clock::now();
-            queueCondition.wait_for(lock, napTime,
-                                    [this] { return queue.full() || !bufferingFlag; });
-            learnNap(std::chrono::steady_clock::now() - start, queue.size());
+            const auto start = Clock::now();
+            const bool napCut = deadline < start + napTime;
+            queueCondition.wait_until(lock, napCut ? deadline : start + napTime,
+                                      [this] { return queue.full() || !bufferingFlag; });
+            // A nap cut short by the deadline says nothing about the producer's pace.
+            if (!napCut) {
+                learnNap(Clock::now() - start, queue.size());
+            }
             consumerWants = 1;
-            queueCondition.wait(lock, [this] { return !queue.empty() || !bufferingFlag; });
+            const auto hasItem = [this] { return !queue.empty() || !bufferingFlag; };
+            if (deadline == NO_DEADLINE) {
+                queueCondition.wait(lock, hasItem);
+            } else {
+                queueCondition.wait_until(lock, deadline, hasItem);
+            }
             consumerWants = 0;
         }
         if (!bufferingFlag) {

@@ -2,7 +2,8 @@
 // The solution of an initial-value problem as a function of a never-decreasing argument. A
 // producer thread integrates one step per point ahead of the caller (up to CAPACITY points);
 // eval takes points until it has reached the argument asked for and interpolates linearly
-// between the last two it took.
+// between the last two it took. evalBefore does the same but waits for the producer only until a
+// deadline, answering the state as far as the integration got by then.
 //
 // Threads: eval runs on the consumer thread; start, pause, stop and the setters on the owner's
 // thread, never at the same time as eval (the owner serialises them); spawn() on the
@@ -21,7 +22,9 @@
 // for every later argument and reports exhausted(). The producer, no longer consumed, fills the
 // queue and sleeps on it.
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -151,18 +154,58 @@ public:
     // The state at t, never smaller than in the last call since the fresh start. Blocks until
     // the producer has passed t.
     std::vector<T> eval(T t) {
+        acceptArgument(t);
+        lastArgument = t;
+        takePointsUntil(t, Buffer<Point>::NO_DEADLINE);
+        return valuesAt(t);
+    }
+
+    // A state and its argument.
+    struct Reached {
+        T t;
+        std::vector<T> y;
+    };
+
+    // As eval(t), but takes points only until the deadline. If the points taken by then do not
+    // reach t, the answer is the last of them, at its own argument, which the next
+    // call may then ask for again: the caller learns how far the integration got in time.
+    // Interpolates exactly as eval wherever it reaches t.
+    Reached evalBefore(T t, std::chrono::steady_clock::time_point deadline) {
+        acceptArgument(t);
+        takePointsUntil(t, deadline);
+        const T reached = t > currentPoint.t ? currentPoint.t : t;
+        lastArgument = reached;
+        return {reached, valuesAt(reached)};
+    }
+
+    std::vector<T> operator()(T t) { return eval(t); }
+
+private:
+    void acceptArgument(T t) const {
         if (lastArgument > t) {
             throw std::invalid_argument(
                 "ODESolution::eval(): Argument must not be smaller than in the last call and the "
                 "initial argument.");
         }
-        lastArgument = t;
-        // P = previousPoint, Q = currentPoint; afterwards P.t < t <= Q.t, or Q.t < t once
-        // exhausted.
-        // The points move, and the one that leaves the interval goes back to the producer
-        // to be spawned into.
+    }
+
+    // Takes points while t lies beyond the interval: afterwards P.t < t <= Q.t, or Q.t < t once
+    // exhausted or when no point came before the deadline (P = previousPoint, Q = currentPoint).
+    // The points move, and the one that leaves the interval goes back to the producer to be
+    // spawned into.
+    void takePointsUntil(T t, std::chrono::steady_clock::time_point deadline) {
+        const bool bounded = deadline != Buffer<Point>::NO_DEADLINE;
         while (t > currentPoint.t && !exhaustedFlag) {
-            Point next = buffer.next();
+            // Even points that are ready cost time to take: none once the deadline has passed.
+            if (bounded && std::chrono::steady_clock::now() >= deadline) {
+                return;
+            }
+            std::optional<Point> taken =
+                bounded ? buffer.nextBefore(deadline) : std::optional<Point>(buffer.next());
+            if (!taken) {
+                return;
+            }
+            Point& next = *taken;
             if (!(next.t > currentPoint.t)) {
                 exhaustedFlag = true;
                 break;
@@ -171,6 +214,10 @@ public:
             std::swap(currentPoint, next);
             buffer.recycle(std::move(next));
         }
+    }
+
+    // Q.y at or beyond Q.t, otherwise the interpolation between P and Q.
+    std::vector<T> valuesAt(T t) const {
         if (t >= currentPoint.t) {
             return currentPoint.y;
         }
@@ -180,9 +227,6 @@ public:
         return ((q.t - t) * p.y + (t - p.t) * q.y) / (q.t - p.t);
     }
 
-    std::vector<T> operator()(T t) { return eval(t); }
-
-private:
     PointSpawner pointSpawner;  // before buffer: the producer thread ends before it goes
     Buffer<Point> buffer;
     T lastArgument;

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -52,6 +53,28 @@ QString limitNoticeText(T limit) {
                    "longer advance with this step. Choose a coarser step, then Start again.")
             .arg(at);
     }
+}
+
+QString slowMotionText(float factor) {
+    const int percent = std::max(1, static_cast<int>(std::lround(100.0f * factor)));
+    return QStringLiteral(
+               "Slow motion: this computer cannot integrate the chain in real time, so the run "
+               "shows %1% of real time. Fewer segments or a coarser step run faster.")
+        .arg(percent);
+}
+
+QString divergedText(double at, bool rk4) {
+    const QString when = QString::number(at, 'f', 1);
+    if (rk4) {
+        return QStringLiteral(
+                   "The method diverged at %1 s: the numbers grew without bound. Choose a "
+                   "smaller step, then Start again.")
+            .arg(when);
+    }
+    return QStringLiteral(
+               "The method diverged at %1 s: the numbers grew without bound. Choose \"RK4\" or "
+               "a smaller step, then Start again.")
+        .arg(when);
 }
 
 }  // namespace
@@ -131,7 +154,18 @@ RunStatus Canvas::status() const {
     if (s.state != RunStatus::State::Stopped) {
         s.time = displayTime;
         s.limitReached = !limitNotice.isEmpty();
-        s.notice = limitNotice;
+        s.diverged = !divergedNotice.isEmpty();
+        s.realTimeFactor = realTimeFactor;
+        // A frozen or paused run is in no motion, slow or not.
+        s.slowMotion =
+            slowMotion && s.state == RunStatus::State::Running && !s.limitReached && !s.diverged;
+        if (s.diverged) {
+            s.notice = divergedNotice;
+        } else if (s.limitReached) {
+            s.notice = limitNotice;
+        } else if (s.slowMotion) {
+            s.notice = slowMotionText(realTimeFactor);
+        }
     }
     return s;
 }
@@ -205,6 +239,9 @@ void Canvas::start() {
         displayTime = 0.0f;
         limitNotice.clear();
     }
+    resetRunStatusLocked();
+    runRk4 = integratorKind == 1;
+    tickBudget = testTickBudget.value_or(std::chrono::milliseconds(frameTimer.interval()));
     if (precisionKind == 0) {
         startFreshLocked(floatSolution);
     } else if (precisionKind == 1) {
@@ -212,6 +249,7 @@ void Canvas::start() {
     }
     clock->restart();
     startOffset = clock->elapsed();
+    rateSamples.emplace_back(startOffset, 0.0);
     if (!listeners.empty()) {
         const RunSetup setup = runSetupLocked();
         for (RunListener* listener : listeners) {
@@ -223,8 +261,12 @@ void Canvas::start() {
 template <typename T>
 void Canvas::resumeLocked(ODESolution<T>& solution) {
     // Run time goes on from where it was paused, not from the wall time.
-    startOffset += clock->elapsed() - pausedAt;
+    const std::int64_t now = clock->elapsed();
+    startOffset += now - pausedAt;
     solution.start();
+    // The pause is no part of the run's rate.
+    rateSamples.clear();
+    rateSamples.emplace_back(now, static_cast<double>(now - startOffset) / 1000.0);
 }
 
 template <typename T>
@@ -237,10 +279,17 @@ void Canvas::startFreshLocked(ODESolution<T>& solution) {
     }
     solution.setInitialCondition(T(0), y0);
     // Each object passes to the solution only once it has taken it.
-    auto equation = std::make_unique<PendulumODEFun<T>>(
+    std::unique_ptr<ODEFun<T>> equation = std::make_unique<PendulumODEFun<T>>(
         static_cast<T>(runPendulum.length()), static_cast<T>(runPendulum.mass()),
         static_cast<T>(runPendulum.radius()), static_cast<T>(angFrequency),
         static_cast<T>(amplitude), static_cast<T>(viscosity), static_cast<T>(density));
+    if constexpr (std::is_same_v<T, float>) {
+        if (wrapFloatEquation) {
+            equation = wrapFloatEquation(std::move(equation));
+        }
+    } else if (wrapDoubleEquation) {
+        equation = wrapDoubleEquation(std::move(equation));
+    }
     solution.setEquation(equation.get());
     equation.release();
     std::unique_ptr<Integrator<T>> integrator;
@@ -264,8 +313,47 @@ void Canvas::stop() {
 void Canvas::stopLocked() {
     floatSolution.stop();
     doubleSolution.stop();
+    {
+        std::lock_guard timeLock(timeMutex);
+        limitNotice.clear();
+    }
+    resetRunStatusLocked();
+}
+
+void Canvas::resetRunStatusLocked() {
+    rateSamples.clear();
+    runDiverged = false;
     std::lock_guard timeLock(timeMutex);
-    limitNotice.clear();
+    realTimeFactor = 1.0f;
+    slowMotion = false;
+    divergedNotice.clear();
+}
+
+void Canvas::sampleRateLocked(std::int64_t now, double shown) {
+    if (!rateSamples.empty() && rateSamples.back().first == now) {
+        rateSamples.back().second = shown;
+    } else {
+        rateSamples.emplace_back(now, shown);
+    }
+    // Keep one sample at or before the window's start, so that the window spans all of it.
+    while (rateSamples.size() > 2 && rateSamples[1].first <= now - RATE_WINDOW_MS) {
+        rateSamples.pop_front();
+    }
+    const auto& [firstWall, firstRun] = rateSamples.front();
+    const std::int64_t wall = now - firstWall;
+    if (wall <= 0) {
+        return;
+    }
+    const float factor =
+        static_cast<float>((shown - firstRun) * 1000.0 / static_cast<double>(wall));
+    std::lock_guard timeLock(timeMutex);
+    realTimeFactor = factor;
+    // Half a window at least before telling: the first moments of a run say little.
+    if (factor < SLOW_MOTION_BELOW && 2 * wall >= RATE_WINDOW_MS) {
+        slowMotion = true;
+    } else if (factor >= SLOW_MOTION_ENDS_AT) {
+        slowMotion = false;
+    }
 }
 
 void Canvas::pause() {
@@ -296,41 +384,61 @@ void Canvas::update() {
 
 template <typename T>
 void Canvas::tickLocked(ODESolution<T>& solution) {
-    // At the limit the chain and the time stay where they stopped.
-    if (solution.exhausted()) {
+    // At the limit, or once diverged, the chain and the time stay where they stopped; the
+    // producer, no longer consumed, fills its queue and sleeps.
+    if (solution.exhausted() || runDiverged) {
         return;
     }
-    const std::int64_t ms = clock->elapsed() - startOffset;
+    const std::int64_t now = clock->elapsed();
+    const std::int64_t ms = now - startOffset;
     const T t = static_cast<T>(ms) / T(1000);
-    const std::vector<T> state = solution(t);
+    const auto [reached, state] =
+        solution.evalBefore(t, std::chrono::steady_clock::now() + tickBudget);
+    const bool exhausted = solution.exhausted();
+    if (reached < t && !exhausted) {
+        // Slow motion: the run time becomes the time delivered, rounded up to the clock's
+        // millisecond so that the next tick asks for no less. It only ever moves the offset on.
+        const auto delivered =
+            static_cast<std::int64_t>(std::ceil(static_cast<double>(reached) * 1000.0));
+        startOffset = now - delivered;
+    }
+    const T shownAt = exhausted ? argumentLimit(static_cast<T>(runStep)) : reached;
 
     Pendulum p = runPendulum;
     const int n = static_cast<int>(p.weightCnt());
-    for (int i = 0; i < n; ++i) {
-        p.setDeflection(i, static_cast<float>(state[static_cast<std::size_t>(i)]));
+    bool finite = std::all_of(state.begin(), state.end(), [](T v) { return std::isfinite(v); });
+    for (int i = 0; i < n && finite; ++i) {
+        const float d = static_cast<float>(state[static_cast<std::size_t>(i)]);
+        finite = std::isfinite(d);  // a double can overflow the drawing's float
+        p.setDeflection(i, d);
+    }
+    if (!finite) {
+        // The picture and the time stay at the last finite state shown.
+        runDiverged = true;
+        std::lock_guard timeLock(timeMutex);
+        divergedNotice = divergedText(static_cast<double>(shownAt), runRk4);
+        slowMotion = false;
+        return;
     }
     {
         std::lock_guard timeLock(timeMutex);
-        if (solution.exhausted()) {
-            // The state is the last one reached, at the limit rather than at t.
-            const T limit = argumentLimit(static_cast<T>(runStep));
-            displayTime = static_cast<float>(limit);
-            limitNotice = limitNoticeText(limit);
-        } else {
-            displayTime = static_cast<float>(t);
+        displayTime = static_cast<float>(shownAt);
+        if (exhausted) {
+            limitNotice = limitNoticeText(shownAt);
+            slowMotion = false;
         }
     }
     {
         std::lock_guard pendulumLock(pendulumMutex);
         currentPendulum = std::move(p);
     }
+    if (!exhausted) {
+        sampleRateLocked(now, static_cast<double>(shownAt));
+    }
     if (!listeners.empty()) {
         shownState.assign(state.begin(), state.end());
-        const double shownTime = static_cast<double>(solution.exhausted()
-                                                         ? argumentLimit(static_cast<T>(runStep))
-                                                         : t);
         for (RunListener* listener : listeners) {
-            listener->stateShown(shownTime, shownState);
+            listener->stateShown(static_cast<double>(shownAt), shownState);
         }
     }
 }

@@ -15,8 +15,9 @@
 // - runMutex serialises start, stop, pause and the update tick for their whole bodies; it guards
 //   the two solutions, the clock, startOffset, pausedAt and runPendulum. The tick reads the run's
 //   chain from runPendulum, never from setupPendulum, which the GUI thread may change meanwhile.
-// - pendulumMutex guards currentPendulum; timeMutex guards displayTime and limitNotice. The tick
-//   writes them, painting copies them, each under its own mutex held for that one copy.
+// - pendulumMutex guards currentPendulum; timeMutex guards displayTime, limitNotice and the
+//   status fields of the last block of members. The tick writes them, painting copies them,
+//   each under its own mutex held for that one copy.
 // - Lock order: runMutex before either of the other two; those two are never held together.
 // The mutexes are std::mutex so that ThreadSanitizer sees every synchronisation.
 //
@@ -25,9 +26,14 @@
 // Keys, while the canvas has the keyboard focus (a click gives it): Ctrl+C copies the picture to
 // the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text.
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QOpenGLWidget>
@@ -89,7 +95,12 @@ public:
     // notice tells the user what to do. Cleared by Stop and by a fresh start.
     bool limitReached() const;
 
-    // What the run is doing, for the status readout.
+    // What the run is doing, for the status readout. A tick waits for the integration at most
+    // about one frame: when it cannot keep up, the run time slows down to what it delivers
+    // (slow motion, told below a real-time factor of SLOW_MOTION_BELOW). When the state stops
+    // being finite, the chain and the time stay at the last finite state and the status says
+    // that the run diverged; the buttons keep their meaning, and Stop or a fresh start clears
+    // it.
     RunStatus status() const;
 
     // For tests: replaces the run clock, which then decides the run time. Not during a run.
@@ -195,6 +206,38 @@ private:
     QString limitNotice;  // what the user is told once the run's time cannot advance; or empty
     std::vector<RunListener*> listeners;  // under runMutex
     std::vector<double> shownState;       // the tick's widened copy for the listeners
+
+    // The bounded tick: slow motion and divergence.
+    // Under runMutex: a tick waits for the producer at most tickBudget (one frame, taken at each
+    // fresh start, or testTickBudget if a test set one); rateSamples holds (clock ms, run s) of
+    // the states shown over the last RATE_WINDOW_MS, from which realTimeFactor is computed;
+    // runDiverged freezes the run at its last finite state.
+    // Under timeMutex, for status(): realTimeFactor, slowMotion and divergedNotice (empty unless
+    // the run diverged).
+    static constexpr std::int64_t RATE_WINDOW_MS = 1000;
+    // Slow motion is told below the first factor and taken back at the second, so that a run
+    // near real time does not flicker between the two.
+    static constexpr float SLOW_MOTION_BELOW = 0.95f;
+    static constexpr float SLOW_MOTION_ENDS_AT = 0.98f;
+
+    // Under runMutex: forgets the rate, slow motion and divergence of the previous run.
+    void resetRunStatusLocked();
+    // Under runMutex: takes a state shown at `shown` s on the clock's reading `now` into the
+    // real-time factor.
+    void sampleRateLocked(std::int64_t now, double shown);
+
+    std::chrono::milliseconds tickBudget{33};
+    std::optional<std::chrono::milliseconds> testTickBudget;
+    std::deque<std::pair<std::int64_t, double>> rateSamples;
+    bool runDiverged = false;
+    bool runRk4 = false;  // the run's integrator, for the divergence notice
+    float realTimeFactor = 1.0f;
+    bool slowMotion = false;
+    QString divergedNotice;
+    // For tests: wraps or replaces the equation that a fresh start builds. Set while stopped.
+    std::function<std::unique_ptr<ODEFun<float>>(std::unique_ptr<ODEFun<float>>)> wrapFloatEquation;
+    std::function<std::unique_ptr<ODEFun<double>>(std::unique_ptr<ODEFun<double>>)>
+        wrapDoubleEquation;
 
     // Copying data out. The record listens to every run from construction on; it has a lock of
     // its own and is destroyed first, after the destructor has joined the updater thread.

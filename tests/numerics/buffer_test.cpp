@@ -4,10 +4,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -360,6 +363,62 @@ TEST(BufferHandOffTest, SlowOrUnevenProducersStillWakeTheConsumer) {
         });
         returnsInTime([&] { buffer.stop(); });
     }
+}
+
+// Hands out 0, 1, 2, ... but only as many as the test has allowed: the producer waits inside
+// spawn() for the next permit.
+class GatedSpawner : public Spawner<int> {
+public:
+    int spawn() override {
+        std::unique_lock lock(mutex);
+        permitted.wait(lock, [this] { return allowed > next; });
+        return next++;
+    }
+
+    void allow(int n) {
+        {
+            std::lock_guard lock(mutex);
+            allowed += n;
+        }
+        permitted.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable permitted;
+    int allowed = 0;
+    int next = 0;
+};
+
+// A wait with a deadline gives queued items at once, even past the deadline; with none queued it
+// gives up at the deadline instead of waiting for the producer, and loses nothing by it.
+TEST(BufferDeadlineTest, NextBeforeWaitsOnlyUntilTheDeadline) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto WAIT = std::chrono::milliseconds(50);
+    GatedSpawner spawner;
+    Buffer<int> buffer(&spawner, CAPACITY);
+    buffer.startBuffering();
+    spawner.allow(2);
+    ASSERT_TRUE(waitUntil([&] { return !buffer.empty(); }));
+    returnsInTime([&] {
+        const Clock::time_point past = Clock::now() - std::chrono::seconds(1);
+        EXPECT_EQ(buffer.nextBefore(past), std::optional<int>(0));
+        // The second item may still be on its way from spawn() to the queue.
+        EXPECT_EQ(buffer.nextBefore(Clock::now() + HANG_BOUND), std::optional<int>(1));
+        // The producer waits for a permit: nothing comes before the deadline.
+        const Clock::time_point deadline = Clock::now() + WAIT;
+        EXPECT_EQ(buffer.nextBefore(deadline), std::nullopt);
+        EXPECT_GE(Clock::now(), deadline);
+        EXPECT_EQ(buffer.nextBefore(Clock::now()), std::nullopt);
+    });
+    spawner.allow(1);
+    returnsInTime([&] { EXPECT_EQ(buffer.nextBefore(Clock::now() + HANG_BOUND), 2); });
+
+    buffer.pause();
+    expectThrowWithMessage<std::runtime_error>([&] { buffer.nextBefore(Clock::now() + WAIT); },
+                                               NOT_BUFFERING);
+    spawner.allow(CAPACITY + 1);  // nothing may keep the producer inside spawn() at the join
+    returnsInTime([&] { buffer.stop(); });
 }
 
 TEST_F(BufferTest, DestructionJoinsAndLeavesTheSpawnerAlone) {

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <future>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -342,6 +344,77 @@ TYPED_TEST(ODESolutionTest, BufferedStatesEqualDirectIntegrationBitForBit) {
             ASSERT_EQ(solution.eval(point.t), point.y) << "point " << k;
         }
     }
+}
+
+// An equation whose evaluations wait for the test's permits, so that the producer stops where
+// the test wants it: one permit is one Euler step.
+template <typename T>
+class GatedEquation : public ODEFun<T> {
+public:
+    std::vector<T> operator()(T t, const std::vector<T>& y) const override {
+        {
+            std::unique_lock lock(mutex);
+            permitted.wait(lock, [this] { return allowed > 0; });
+            --allowed;
+        }
+        return inner(t, y);
+    }
+
+    void allow(int n) {
+        {
+            std::lock_guard lock(mutex);
+            allowed += n;
+        }
+        permitted.notify_all();
+    }
+
+private:
+    Oscillator<T> inner;
+    mutable std::mutex mutex;
+    mutable std::condition_variable permitted;
+    mutable int allowed = 0;
+};
+
+// A deadline that the producer keeps changes nothing: evalBefore gives eval's values, bit for
+// bit, at points and between them. One it misses gives the last point reached, at its own
+// argument, from which the run goes on as if it had never waited.
+TYPED_TEST(ODESolutionTest, EvalBeforeAnswersAsFarAsTheProducerGotByTheDeadline) {
+    using T = TypeParam;
+    using Clock = std::chrono::steady_clock;
+    const T step = TestFixture::STEP;
+    auto* gate = new GatedEquation<T>;  // owned by the solution
+    typename TestFixture::Solution gated(T(0), this->y0, gate, new EulerIntegrator<T>(step));
+    typename TestFixture::Solution free(T(0), this->y0, new Oscillator<T>,
+                                        new EulerIntegrator<T>(step));
+
+    gate->allow(10);
+    for (const T t : {T(0), step * T(2.5), step * T(4), step * T(9.75)}) {
+        const auto reached =
+            returnsInTime([&] { return gated.evalBefore(t, Clock::now() + HANG_BOUND); });
+        EXPECT_EQ(reached.t, t);
+        EXPECT_EQ(reached.y, free.eval(t));
+    }
+
+    // Ten points made; the eleventh waits for a permit.
+    const auto behind = returnsInTime(
+        [&] { return gated.evalBefore(T(1), Clock::now() + std::chrono::milliseconds(50)); });
+    EXPECT_EQ(behind.t, step * T(10));
+    EXPECT_EQ(behind.y, free.eval(step * T(10)));
+    // The next call may ask for the time reached, but not for less.
+    EXPECT_EQ(gated.evalBefore(behind.t, Clock::now()).y, behind.y);
+    expectThrowWithMessage<std::invalid_argument>(
+        [&] { gated.evalBefore(step * T(9.5), Clock::now()); },
+        "ODESolution::eval(): Argument must not be smaller than in the last call and the initial "
+        "argument.");
+
+    gate->allow(1000);
+    for (const T t : {step * T(10.5), step * T(30), T(0.75)}) {
+        const auto reached =
+            returnsInTime([&] { return gated.evalBefore(t, Clock::now() + HANG_BOUND); });
+        EXPECT_EQ(reached.t, t);
+        EXPECT_EQ(reached.y, free.eval(t));
+    }
+    gate->allow(1000000);  // nothing may keep the producer inside the equation at the join
 }
 
 // In single precision the argument stops growing at 2^(24-k): at 256 s for the step 2^-16.

@@ -1,15 +1,20 @@
 #include "view/canvas.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
 #include <QtTest>
@@ -157,6 +162,66 @@ bool sameColor(const QColor& a, const QColor& b) {
                             .arg((pixel).y())                               \
                             .arg((image).pixelColor(pixel).name(), (color).name())))
 
+// Bound on a control call while the integration lags: a tick waits about a frame (33 ms), so a
+// call that takes this long hangs; far above what a loaded machine or a sanitizer needs.
+constexpr qint64 CONTROL_BOUND_MS = 2000;
+
+// The chain's equation, slowed on purpose: every evaluation first sleeps, so that the producer
+// falls far behind real time (at step 2^-9, Euler, about 2.5 wall seconds per run second).
+template <typename T>
+class SlowEquation : public zv::ODEFun<T> {
+public:
+    static constexpr std::chrono::milliseconds DELAY{5};
+
+    explicit SlowEquation(std::unique_ptr<zv::ODEFun<T>> inner) : inner(std::move(inner)) {}
+
+    std::vector<T> operator()(T t, const std::vector<T>& y) const override {
+        std::this_thread::sleep_for(DELAY);
+        return (*inner)(t, y);
+    }
+    void evaluate(T t, const T* y, std::size_t size, T* out) const override {
+        std::this_thread::sleep_for(DELAY);
+        inner->evaluate(t, y, size, out);
+    }
+
+private:
+    std::unique_ptr<zv::ODEFun<T>> inner;
+};
+
+// Counts the evaluations of the chain's equation, which the producer thread makes.
+template <typename T>
+class CountedEquation : public zv::ODEFun<T> {
+public:
+    CountedEquation(std::unique_ptr<zv::ODEFun<T>> inner, std::atomic<long>& count)
+        : inner(std::move(inner)), count(count) {}
+
+    std::vector<T> operator()(T t, const std::vector<T>& y) const override {
+        ++count;
+        return (*inner)(t, y);
+    }
+    void evaluate(T t, const T* y, std::size_t size, T* out) const override {
+        ++count;
+        inner->evaluate(t, y, size, out);
+    }
+
+private:
+    std::unique_ptr<zv::ODEFun<T>> inner;
+    std::atomic<long>& count;
+};
+
+// How long a call takes, in wall milliseconds.
+template <typename F>
+qint64 msTaken(F&& f) {
+    QElapsedTimer timer;
+    timer.start();
+    f();
+    return timer.elapsed();
+}
+
+bool allFinite(const std::vector<float>& values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
 // Keeps what an event handler, slot or timer throws, as the program's application object does,
 // and notes whether it arrived on the GUI thread.
 class CatchingApplication : public QApplication {
@@ -207,6 +272,8 @@ struct Rig {
         auto manual = std::make_unique<ManualClock>();
         clock = manual.get();
         canvas.setClock(std::move(manual));
+        // The checks below want each tick to reach the time asked for, not slow motion.
+        CanvasPeer::setTickBudget(canvas, std::chrono::milliseconds(TICK_TIMEOUT_MS));
         canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
     }
@@ -503,6 +570,7 @@ private slots:
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
         rig.canvas.setStepExp(16);
+        CanvasPeer::setTickBudget(rig.canvas, std::chrono::milliseconds(10 * TICK_TIMEOUT_MS));
         rig.canvas.start();  // the default chain, Euler, Float
         rig.clock->advance(257000);
         // 2^24 points to integrate and pass: a release build takes seconds.
@@ -601,6 +669,162 @@ private slots:
         rig.canvas.start();
         QCOMPARE(recorder.setups.size(), std::size_t(1));
         rig.canvas.stop();
+    }
+
+    // An integration far slower than real time: the updater thread ticks by itself on the real
+    // clock, the run goes on in slow motion and says so, and every button answers within a
+    // frame or two instead of waiting for the producer.
+    void slowIntegrationRunsInSlowMotionAndButtonsAnswer() {
+        Canvas canvas(30, nullptr);
+        canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
+        canvas.show();
+        setUp(canvas, CHAIN);
+        CanvasPeer::wrapEquation(canvas, [](std::unique_ptr<zv::ODEFun<float>> f) {
+            return std::unique_ptr<zv::ODEFun<float>>(new SlowEquation<float>(std::move(f)));
+        });
+
+        QVERIFY(msTaken([&] { canvas.start(); }) < CONTROL_BOUND_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(canvas.status().slowMotion, TICK_TIMEOUT_MS);
+        zv::RunStatus status = canvas.status();
+        QCOMPARE(status.state, zv::RunStatus::State::Running);
+        QVERIFY2(status.realTimeFactor < 0.95f, qPrintable(QString::number(status.realTimeFactor)));
+        QVERIFY(status.notice.startsWith("Slow motion: "));
+        QVERIFY2(status.notice.contains(
+                     QStringLiteral("%1% of real time").arg(qRound(100 * status.realTimeFactor))),
+                 qPrintable(status.notice));
+
+        // The run time falls behind the wall clock, and never goes back.
+        QElapsedTimer wall;
+        wall.start();
+        const float runStart = canvas.status().time;
+        float last = runStart;
+        while (wall.elapsed() < 1000) {
+            const float now = canvas.status().time;
+            QVERIFY2(now >= last, qPrintable(QStringLiteral("%1 after %2").arg(now).arg(last)));
+            last = now;
+            QTest::qWait(20);
+        }
+        const float runTaken = canvas.status().time - runStart;
+        QVERIFY2(
+            runTaken < 0.95f * static_cast<float>(wall.elapsed()) / 1000.0f,
+            qPrintable(QStringLiteral("%1 s of run in %2 ms").arg(runTaken).arg(wall.elapsed())));
+
+        QVERIFY(msTaken([&] { canvas.pause(); }) < CONTROL_BOUND_MS);
+        QCOMPARE(canvas.status().state, zv::RunStatus::State::Paused);
+        QVERIFY(!canvas.status().slowMotion);
+        QVERIFY(msTaken([&] { canvas.start(); }) < CONTROL_BOUND_MS);
+        QCOMPARE(canvas.status().state, zv::RunStatus::State::Running);
+        QTest::qWait(200);
+        QVERIFY(msTaken([&] { canvas.stop(); }) < CONTROL_BOUND_MS);
+        QCOMPARE(canvas.status().state, zv::RunStatus::State::Stopped);
+        QVERIFY(!canvas.status().slowMotion);
+        QCOMPARE(canvas.status().realTimeFactor, 1.0f);
+        QVERIFY(catchingApp()->takeCaught().empty());
+    }
+
+    void explicitEulerDivergesAndTheRunFreezesAndSaysSo_data() {
+        QTest::addColumn<QString>("precision");
+        QTest::addRow("Float") << "Float";
+        // The double state outgrows the float of the drawing first.
+        QTest::addRow("Double") << "Double";
+    }
+
+    // Euler on a long chain of short segments at the coarsest step overflows within seconds
+    // (about 4 s here). The picture and time stay at the last finite state, the listeners see
+    // only finite states, the producer goes to sleep, and Stop or a fresh start clear it.
+    void explicitEulerDivergesAndTheRunFreezesAndSaysSo() {
+        QFETCH(QString, precision);
+        struct FiniteCheck : zv::RunListener {
+            int states = 0;
+            bool allFinite = true;
+            void runStarted(const zv::RunSetup&) override {}
+            void stateShown(double t, const std::vector<double>& state) override {
+                ++states;
+                allFinite = allFinite && std::isfinite(t) &&
+                            std::all_of(state.begin(), state.end(),
+                                        [](double v) { return std::isfinite(v); });
+            }
+        };
+        Rig rig;
+        FiniteCheck check;
+        rig.canvas.addRunListener(&check);
+        std::atomic<long> evaluations = 0;
+        CanvasPeer::wrapEquation(rig.canvas, [&](std::unique_ptr<zv::ODEFun<float>> f) {
+            return std::unique_ptr<zv::ODEFun<float>>(
+                new CountedEquation<float>(std::move(f), evaluations));
+        });
+        CanvasPeer::wrapEquation(rig.canvas, [&](std::unique_ptr<zv::ODEFun<double>> f) {
+            return std::unique_ptr<zv::ODEFun<double>>(
+                new CountedEquation<double>(std::move(f), evaluations));
+        });
+        constexpr int SEGMENTS = 128;
+        rig.canvas.setSegmentCnt(SEGMENTS);
+        rig.canvas.setSegmentLength(1.0f);
+        std::vector<float> setup;
+        for (int i = 0; i <= SEGMENTS; ++i) {
+            setup.push_back(0.01f * static_cast<float>(i));
+        }
+        rig.canvas.setSetupDeflections(setup);
+        rig.canvas.setIntegrator("Euler");
+        rig.canvas.setPrecision(precision);
+        rig.canvas.setStepExp(6);
+        rig.canvas.start();
+
+        std::vector<float> lastShown;
+        float lastTime = 0.0f;
+        for (int tick = 0; tick < 40 && !rig.canvas.status().diverged; ++tick) {
+            lastShown = deflectionsOf(rig.drawn());
+            lastTime = rig.time();
+            rig.clock->advance(250);
+            rig.tick();
+        }
+        zv::RunStatus status = rig.canvas.status();
+        QVERIFY(status.diverged);
+        QVERIFY(lastTime > 2.0f && lastTime < 6.0f);
+        QCOMPARE(status.state, zv::RunStatus::State::Running);
+        QCOMPARE(status.notice,
+                 QStringLiteral("The method diverged at %1 s: the numbers grew without bound. "
+                                "Choose \"RK4\" or a smaller step, then Start again.")
+                     .arg(lastTime + 0.25f, 0, 'f', 1));
+        QVERIFY(!status.slowMotion);
+        QCOMPARE(status.time, lastTime);
+        QVERIFY(allFinite(lastShown));
+        COMPARE_DEFLECTIONS(deflectionsOf(rig.drawn()), lastShown);
+        QVERIFY(check.states > 0);
+        QVERIFY(check.allFinite);
+
+        // Frozen through more ticks, a pause and a resume; the producer fills its queue once
+        // more and then sleeps.
+        rig.clock->advance(1000);
+        rig.tick();
+        rig.canvas.pause();
+        rig.canvas.start();
+        rig.clock->advance(1000);
+        rig.tick();
+        QCOMPARE(rig.time(), lastTime);
+        COMPARE_DEFLECTIONS(deflectionsOf(rig.drawn()), lastShown);
+        QVERIFY(rig.canvas.status().diverged);
+        long seen = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const long now = evaluations;
+                QTest::qWait(100);
+                return std::exchange(seen, evaluations.load()) == now && seen == now;
+            }(),
+            TICK_TIMEOUT_MS);
+
+        rig.canvas.stop();
+        status = rig.canvas.status();
+        QVERIFY(!status.diverged);
+        QVERIFY(status.notice.isEmpty());
+        QCOMPARE(deflectionsOf(CanvasPeer::setupPendulum(rig.canvas)), setup);
+        rig.canvas.start();
+        rig.tick();
+        QVERIFY(!rig.canvas.status().diverged);
+        QCOMPARE(rig.time(), 0.0f);
+        COMPARE_DEFLECTIONS(deflectionsOf(rig.drawn()), setup);
+        rig.canvas.stop();
+        rig.canvas.removeRunListener(&check);
     }
 
     // The set-up chain takes a whole shape at once while stopped, and none during a run.

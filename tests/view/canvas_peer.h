@@ -3,7 +3,11 @@
 // in namespace zv rather than in a test's anonymous namespace. What the update tick writes is read
 // under the lock the tick writes it with.
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <QPointF>
@@ -45,6 +49,23 @@ struct CanvasPeer {
     static QString limitNotice(Canvas& c) {
         std::lock_guard lock(c.timeMutex);
         return c.limitNotice;
+    }
+    // The longest a tick waits for the producer, from the next fresh start on. Tests that
+    // check exact run times on a manual clock give a generous one, so that a loaded machine
+    // does not turn them into slow motion.
+    static void setTickBudget(Canvas& c, std::chrono::milliseconds budget) {
+        c.testTickBudget = budget;
+    }
+    // Wraps the equation of every later fresh start in the given precision. Set while stopped.
+    static void wrapEquation(
+        Canvas& c,
+        std::function<std::unique_ptr<ODEFun<float>>(std::unique_ptr<ODEFun<float>>)> wrap) {
+        c.wrapFloatEquation = std::move(wrap);
+    }
+    static void wrapEquation(
+        Canvas& c,
+        std::function<std::unique_ptr<ODEFun<double>>(std::unique_ptr<ODEFun<double>>)> wrap) {
+        c.wrapDoubleEquation = std::move(wrap);
     }
     // running() and buffering() of the solutions read atomic flags.
     static const ODESolution<float>& floatSolution(const Canvas& c) { return c.floatSolution; }
