@@ -28,6 +28,8 @@ void RunAnalysis::runStarted(const RunSetup& runSetup) {
     std::lock_guard lock(mutex);
     setup = runSetup;
     accountingStale = true;
+    // The previous run's numbers are not this one's.
+    clearPublishedLocked();
 }
 
 void RunAnalysis::stateShown(double t, const std::vector<double>& state) {
@@ -35,8 +37,8 @@ void RunAnalysis::stateShown(double t, const std::vector<double>& state) {
         return;
     }
     std::lock_guard lock(mutex);
-    const std::size_t size = setup ? 2 * (static_cast<std::size_t>(setup->chain.segmentCount) + 1)
-                                   : 0;
+    const std::size_t size =
+        setup ? 2 * (static_cast<std::size_t>(setup->chain.segmentCount) + 1) : 0;
     // No start seen (activated during a run begun while inactive), or a state of another
     // chain: nothing to account it against.
     if (state.size() != size) {
@@ -72,14 +74,20 @@ void RunAnalysis::beginAccountingLocked() {
     }
     stride = 1;
     sinceRecorded = 0;
-    published.history.clear();
+    if (published.hasSamples) {
+        clearPublishedLocked();
+    }
     published.history.reserve(HISTORY_LIMIT);
+    accountingStale = false;
+}
+
+void RunAnalysis::clearPublishedLocked() {
+    published.history.clear();
     published.hasSamples = false;
     published.current = {};
     published.modeEnergies.clear();
     ++published.accounting;
     ++published.version;
-    accountingStale = false;
 }
 
 void RunAnalysis::recordLocked() {

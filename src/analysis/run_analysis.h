@@ -42,8 +42,8 @@ public:
     struct Snapshot {
         // Grows with every change; a viewer redraws only when it moved.
         std::uint64_t version = 0;
-        // Counts accountings begun (a fresh start, or activation during a run); a change tells
-        // the viewer that the history was restarted.
+        // Counts restarts of the history (a fresh start, or an activation during a run after
+        // samples were shown); a change tells the viewer that the history began anew.
         std::uint64_t accounting = 0;
         bool hasSamples = false;
         EnergyBalance::Energies current;
@@ -67,19 +67,21 @@ public:
 private:
     // Under mutex: a fresh accounting with the run's chain.
     void beginAccountingLocked();
+    // Under mutex: forgets the samples published, for a new history.
+    void clearPublishedLocked();
     // Under mutex: appends the latest energies to the history, thinning it when full.
     void recordLocked();
 
     std::atomic<bool> active = false;
 
     mutable std::mutex mutex;
-    std::optional<RunSetup> setup;                 // of the latest fresh start, if any
-    bool accountingStale = true;                   // begin anew at the next state shown
-    std::optional<EnergyBalance> balance;          // the current run's accounting
-    std::unique_ptr<const NormalModes> modes;      // kept while the chain's count and length stay
-    std::size_t stride = 1;                        // record every stride-th state
-    std::size_t sinceRecorded = 0;                 // states shown since the last one recorded
-    Snapshot published;                            // what snapshot copies
+    std::optional<RunSetup> setup;             // of the latest fresh start, if any
+    bool accountingStale = true;               // begin anew at the next state shown
+    std::optional<EnergyBalance> balance;      // the current run's accounting
+    std::unique_ptr<const NormalModes> modes;  // kept while the chain's count and length stay
+    std::size_t stride = 1;                    // record every stride-th state
+    std::size_t sinceRecorded = 0;             // states shown since the last one recorded
+    Snapshot published;                        // what snapshot copies
 };
 
 }  // namespace zv

@@ -91,7 +91,9 @@ TEST_P(RunAnalysisFollowTest, EnergiesAreThoseOfTheBalanceAndModesFedDirectly) {
     for (int k = 0; k < c.activatedAtTick; ++k) {
         analysis.stateShown(states[k].t, states[k].y);
     }
-    EXPECT_FALSE(analysis.snapshot(snap)) << "an inactive analysis ignores the run";
+    analysis.snapshot(snap);
+    EXPECT_FALSE(snap.hasSamples) << "an inactive analysis ignores the run";
+    EXPECT_TRUE(snap.history.empty());
     analysis.setActive(true);
 
     zv::EnergyBalance balance(setup.chain);

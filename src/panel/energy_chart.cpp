@@ -1,0 +1,74 @@
+#include "panel/energy_chart.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QList>
+#include <QPointF>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace zv {
+
+const std::array<const char*, EnergyChart::SERIES_COUNT> EnergyChart::SERIES_NAMES{
+    "Kinetic",          "Potential",           "Total",  "Driver work",
+    "Linear drag loss", "Quadratic drag loss", "Balance"};
+
+EnergyChart::EnergyChart(QWidget* parent) : QChartView(parent) {
+    // QChartView takes ownership of the chart, the chart of its series and axes.
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    timeAxis = new QValueAxis;
+    timeAxis->setTitleText("Run time (s)");
+    timeAxis->setLabelFormat("%.3g");
+    energyAxis = new QValueAxis;
+    energyAxis->setTitleText("Energy (J)");
+    energyAxis->setLabelFormat("%.3g");
+    chart->addAxis(timeAxis, Qt::AlignBottom);
+    chart->addAxis(energyAxis, Qt::AlignLeft);
+    for (int i = 0; i < SERIES_COUNT; ++i) {
+        lines[i] = new QLineSeries;
+        lines[i]->setName(SERIES_NAMES[i]);
+        chart->addSeries(lines[i]);
+        lines[i]->attachAxis(timeAxis);
+        lines[i]->attachAxis(energyAxis);
+    }
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing, false);
+    setMinimumHeight(260);
+    setHistory({});
+}
+
+std::array<double, EnergyChart::SERIES_COUNT> EnergyChart::valuesOf(
+    const EnergyBalance::Energies& e) {
+    return {e.kinetic,        e.potential,         e.total,  e.driverWork,
+            e.linearDragLoss, e.quadraticDragLoss, e.balance};
+}
+
+void EnergyChart::setHistory(const std::vector<EnergyBalance::Energies>& history) {
+    std::array<QList<QPointF>, SERIES_COUNT> points;
+    double low = 0;
+    double high = 0;
+    for (auto& p : points) {
+        p.reserve(static_cast<qsizetype>(history.size()));
+    }
+    for (const EnergyBalance::Energies& e : history) {
+        const auto values = valuesOf(e);
+        for (int i = 0; i < SERIES_COUNT; ++i) {
+            points[i].append(QPointF(e.time, values[i]));
+            low = std::min(low, values[i]);
+            high = std::max(high, values[i]);
+        }
+    }
+    for (int i = 0; i < SERIES_COUNT; ++i) {
+        lines[i]->replace(points[i]);
+    }
+    const double start = history.empty() ? 0 : history.front().time;
+    const double end = history.empty() ? 0 : history.back().time;
+    // At least a second of run time and a joule, so that a fresh run does not draw a dot.
+    timeAxis->setRange(start, std::max(end, start + 1));
+    const double pad = std::max(0.05 * (high - low), 1e-9);
+    energyAxis->setRange(low - pad, high > low ? high + pad : low + 1);
+}
+
+}  // namespace zv
