@@ -64,11 +64,15 @@ AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength
                       "and the balance (total − driver work + losses) against run time, in J");
     energyLayout->addWidget(chart);
     auto* values = new QFormLayout;
-    for (const char* name : EnergyChart::SERIES_NAMES) {
-        auto* label = described(new QLabel, name, QString("%1 in J").arg(name));
+    // The chart's legend: each value beside its line's colour.
+    for (int i = 0; i < EnergyChart::SERIES_COUNT; ++i) {
+        const char* name = EnergyChart::SERIES_NAMES[i];
+        auto* label = described(new QLabel("–"), name, QString("%1 in J").arg(name));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        label->setText("–");
-        values->addRow(QString(name) + ":", label);
+        auto* key = new QLabel(QString("<span style=\"color:%1\">&#9632;</span> %2:")
+                                   .arg(EnergyChart::SERIES_COLORS[i].name(), name));
+        key->setBuddy(label);
+        values->addRow(key, label);
         valueLabels.push_back(label);
     }
     energyLayout->addLayout(values);

@@ -13,10 +13,16 @@ const std::array<const char*, EnergyChart::SERIES_COUNT> EnergyChart::SERIES_NAM
     "Kinetic",          "Potential",           "Total",  "Driver work",
     "Linear drag loss", "Quadratic drag loss", "Balance"};
 
+// Qt Charts' default theme colours, fixed here so that the value list can show them.
+const std::array<QColor, EnergyChart::SERIES_COUNT> EnergyChart::SERIES_COLORS{
+    QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x53), QColor(0x1a, 0x1a, 0x1a),
+    QColor(0xf6, 0xa6, 0x25), QColor(0x6d, 0x5f, 0xd5), QColor(0xbf, 0x59, 0x3e),
+    QColor(0xd0, 0x30, 0x90)};
+
 EnergyChart::EnergyChart(QWidget* parent) : QChartView(parent) {
     // QChartView takes ownership of the chart, the chart of its series and axes.
     auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     timeAxis = new QValueAxis;
     timeAxis->setTitleText("Run time (s)");
@@ -29,6 +35,7 @@ EnergyChart::EnergyChart(QWidget* parent) : QChartView(parent) {
     for (int i = 0; i < SERIES_COUNT; ++i) {
         lines[i] = new QLineSeries;
         lines[i]->setName(SERIES_NAMES[i]);
+        lines[i]->setColor(SERIES_COLORS[i]);
         chart->addSeries(lines[i]);
         lines[i]->attachAxis(timeAxis);
         lines[i]->attachAxis(energyAxis);
@@ -65,10 +72,13 @@ void EnergyChart::setHistory(const std::vector<EnergyBalance::Energies>& history
     }
     const double start = history.empty() ? 0 : history.front().time;
     const double end = history.empty() ? 0 : history.back().time;
-    // At least a second of run time and a joule, so that a fresh run does not draw a dot.
+    // At least a second of run time and a joule, so that a fresh run does not draw a dot; round
+    // ends, so that the ticks read as plain numbers.
     timeAxis->setRange(start, std::max(end, start + 1));
-    const double pad = std::max(0.05 * (high - low), 1e-9);
+    timeAxis->applyNiceNumbers();
+    const double pad = 0.05 * (high - low);
     energyAxis->setRange(low - pad, high > low ? high + pad : low + 1);
+    energyAxis->applyNiceNumbers();
 }
 
 }  // namespace zv
