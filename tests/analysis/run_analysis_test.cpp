@@ -77,6 +77,10 @@ struct FollowCase {
     int activatedAtTick;  // 0: active from before the start
 };
 
+void PrintTo(const FollowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RunAnalysisFollowTest : public ::testing::TestWithParam<FollowCase> {};
 
 TEST_P(RunAnalysisFollowTest, EnergiesAreThoseOfTheBalanceAndModesFedDirectly) {
