@@ -19,9 +19,10 @@ const std::array<QColor, EnergyChart::SERIES_COUNT> EnergyChart::SERIES_COLORS{
     QColor(0xf6, 0xa6, 0x25), QColor(0x6d, 0x5f, 0xd5), QColor(0xbf, 0x59, 0x3e),
     QColor(0xd0, 0x30, 0x90)};
 
-EnergyChart::EnergyChart(QWidget* parent) : QChartView(parent) {
-    // QChartView takes ownership of the chart, the chart of its series and axes.
-    auto* chart = new QChart;
+// Built with its chart: QChartView's default constructor makes a chart of its own that a later
+// setChart would release to nobody. The view owns the chart, the chart its series and axes.
+EnergyChart::EnergyChart(QWidget* parent) : QChartView(new QChart, parent) {
+    QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     timeAxis = new QValueAxis;
@@ -40,7 +41,6 @@ EnergyChart::EnergyChart(QWidget* parent) : QChartView(parent) {
         lines[i]->attachAxis(timeAxis);
         lines[i]->attachAxis(energyAxis);
     }
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing, false);
     setMinimumHeight(260);
     setHistory({});
