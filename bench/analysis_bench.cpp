@@ -5,6 +5,10 @@
 //
 // Counters: tick_us (microseconds per tick), budget (the share of the 1 ms a tick may take at
 // 128 segments) and x_integration (a tick's cost over that of integrating its 33 ms).
+//
+// BM_ListenerTick is the same work as the canvas's updater pays for it: RunAnalysis::stateShown
+// with the view shown (balance, modes, history, under the analysis's lock) and hidden (one
+// atomic load), on the widened double state that the canvas hands its listeners.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +19,7 @@
 #include "analysis/chain_parameters.h"
 #include "analysis/energy_balance.h"
 #include "analysis/normal_modes.h"
+#include "analysis/run_analysis.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
 
@@ -108,6 +113,68 @@ void BM_AnalysisTick(benchmark::State& state) {
     state.counters["budget"] = perTick / TICK_BUDGET_SECONDS;
     state.counters["x_integration"] = tickTime / integrationTime;
 }
+
+void BM_ListenerTick(benchmark::State& state) {
+    const int segments = static_cast<int>(state.range(0));
+    const bool shown = state.range(1) != 0;
+    zv::RunSetup setup;
+    setup.chain = benchChain(segments);
+    setup.integratorKind = 1;
+    setup.precisionKind = 1;
+    setup.step = std::ldexp(1.0, -STEP_EXP);
+    const zv::PendulumODEFun<double> f = equationOf<double>(setup.chain);
+
+    std::vector<double> y0(2 * (static_cast<std::size_t>(segments) + 1), 0.0);
+    for (int i = 1; i <= segments; ++i) {
+        y0[i] = 0.3 * std::sin(3.0 * i / segments);
+    }
+    std::vector<zv::ODE<double>::Point> ticks;
+    zv::ODE<double>::Point p(0.0, y0);
+    zv::RK4Integrator<double> rk4(setup.step);
+    for (int k = 0; k < TICKS_PER_CHUNK; ++k) {
+        for (int j = 0; j < STEPS_PER_TICK; ++j) {
+            rk4.advance(p, f);
+        }
+        ticks.push_back(p);
+    }
+    const double chunkSeconds = p.t;
+
+    zv::RunAnalysis analysis;
+    analysis.setActive(shown);
+    analysis.runStarted(setup);
+    // The first shown state builds the modes, once a run: not a tick's cost.
+    analysis.stateShown(0.0, y0);
+    double tickTime = 0;
+    long tickCount = 0;
+    double offset = 0;
+    for (auto _ : state) {
+        // Run time goes on from chunk to chunk, as along one run.
+        offset += chunkSeconds;
+        const auto start = Clock::now();
+        for (const auto& tick : ticks) {
+            analysis.stateShown(offset + tick.t, tick.y);
+        }
+        const double chunk = seconds(Clock::now() - start);
+        state.SetIterationTime(chunk);
+        tickTime += chunk;
+        tickCount += TICKS_PER_CHUNK;
+    }
+    zv::RunAnalysis::Snapshot snapshot;
+    analysis.snapshot(snapshot);
+    benchmark::DoNotOptimize(snapshot.current.balance);
+    const double perTick = tickTime / tickCount;
+    state.SetItemsProcessed(tickCount);
+    state.counters["tick_us"] = perTick * 1e6;
+    state.counters["budget"] = perTick / TICK_BUDGET_SECONDS;
+}
+
+BENCHMARK(BM_ListenerTick)
+    ->ArgNames({"segments", "shown"})
+    ->Args({128, 1})
+    ->Args({128, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.5);
 
 void segmentCounts(benchmark::internal::Benchmark* b) {
     b->ArgName("segments")->Arg(3)->Arg(32)->Arg(128);

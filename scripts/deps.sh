@@ -4,7 +4,7 @@
 ZV_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev
-  libeigen3-dev
+  libeigen3-dev qt6-charts-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
 )
 # Tests draw with Mesa's software OpenGL on a virtual X server.

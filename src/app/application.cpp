@@ -2,14 +2,21 @@
 
 #include <utility>
 
+#include <QLayout>
 #include <QThread>
 
 namespace zv {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv),
+      analysisDock(centralWidget.view(), centralWidget.controls().segmentCount(),
+                   centralWidget.controls().segmentLength()) {
     mainWindow.setCentralWidget(&centralWidget);
     mainWindow.setMinimumSize(900, 770);
     mainWindow.setWindowTitle(QStringLiteral("Chain Pendulum"));
+    mainWindow.addDockWidget(Qt::RightDockWidgetArea, &analysisDock);
+    analysisDock.hide();
+    wireAnalysis();
     mainWindow.show();
 }
 
@@ -38,6 +45,34 @@ bool Application::notify(QObject* receiver, QEvent* event) {
             exit(1);
         }
         return true;
+    }
+}
+
+void Application::wireAnalysis() {
+    Interface& panel = centralWidget.controls();
+    connect(&panel, &Interface::segmentCountChanged, &analysisDock, &AnalysisDock::setSegmentCount);
+    connect(&panel, &Interface::segmentLengthChanged, &analysisDock,
+            &AnalysisDock::setSegmentLength);
+    connect(&panel, &Interface::start, &analysisDock, [this] { analysisDock.setRunActive(true); });
+    connect(&panel, &Interface::stop, &analysisDock, [this] { analysisDock.setRunActive(false); });
+    connect(&panel, &Interface::analysisToggled, &analysisDock, [this](bool shown) {
+        const int centralWidthBefore = centralWidget.width();
+        analysisDock.setVisible(shown);
+        keepCentralWidth(centralWidthBefore);
+    });
+    // However the dock went (its close button too), the button follows.
+    connect(&analysisDock, &AnalysisDock::shownChanged, &panel, &Interface::setAnalysisChecked);
+}
+
+void Application::keepCentralWidth(int centralWidthBefore) {
+    if (!mainWindow.isVisible() || mainWindow.isMaximized() || mainWindow.isFullScreen()) {
+        return;
+    }
+    // Lay the window out now, so that the central widget has its new width.
+    mainWindow.layout()->activate();
+    const int lost = centralWidthBefore - centralWidget.width();
+    if (lost != 0) {
+        mainWindow.resize(mainWindow.width() + lost, mainWindow.height());
     }
 }
 

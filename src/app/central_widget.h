@@ -17,6 +17,10 @@ public:
     explicit CentralWidget(QWidget* parent = nullptr);
     ~CentralWidget() override;
 
+    // The children, for the views that the application places around them.
+    Canvas& view() { return canvas; }
+    Interface& controls() { return panel; }
+
 protected:
     // The canvas fills the window below a 50-pixel strip and left of a 300-pixel column.
     void resizeEvent(QResizeEvent* event) override;

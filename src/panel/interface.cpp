@@ -113,6 +113,7 @@ Interface::Interface(QWidget* parent)
       startButton("Start"),
       stopButton("Stop"),
       pauseButton("Pause"),
+      analysisButton("Analysis"),
       pendulumGroupBox("Pendulum properties"),
       driverGroupBox("Driver properties."),
       fluidGroupBox("Fluid properties"),
@@ -144,6 +145,7 @@ Interface::Interface(QWidget* parent)
     connect(&startButton, &QPushButton::clicked, this, &Interface::startButtonClicked);
     connect(&stopButton, &QPushButton::clicked, this, &Interface::stopButtonClicked);
     connect(&pauseButton, &QPushButton::clicked, this, &Interface::pauseButtonClicked);
+    connect(&analysisButton, &QPushButton::toggled, this, &Interface::analysisToggled);
     connect(&segmentCountSpinBox, &QSpinBox::valueChanged, this,
             &Interface::segmentCountSpinBoxValueChanged);
     connect(&segmentLengthSpinSlider, &SpinSlider::valueChanged, this,
@@ -178,6 +180,8 @@ Interface::Interface(QWidget* parent)
     buttonRow->addWidget(&startButton);
     buttonRow->addWidget(&stopButton);
     buttonRow->addWidget(&pauseButton);
+    analysisButton.setCheckable(true);
+    buttonRow->addWidget(&analysisButton);
     auto* buttonColumn = new QVBoxLayout;
     buttonColumn->addLayout(buttonRow);
     buttonWidget.setLayout(buttonColumn);
@@ -237,6 +241,7 @@ Interface::Interface(QWidget* parent)
 
     const QKeySequence space(Qt::Key_Space);
     const QKeySequence escape(Qt::Key_Escape);
+    const QKeySequence f2(Qt::Key_F2);
     describe(startButton, "Start",
              QString("Start the simulation, or resume it after Pause (%1)").arg(keyName(space)));
     describe(stopButton, "Stop",
@@ -244,6 +249,10 @@ Interface::Interface(QWidget* parent)
                  .arg(keyName(escape)));
     describe(pauseButton, "Pause",
              QString("Pause the simulation; Start resumes it (%1)").arg(keyName(space)));
+    describe(analysisButton, "Analysis",
+             QString("Show or hide the analysis: the chain's normal modes and where its energy "
+                     "goes (%1)")
+                 .arg(keyName(f2)));
     describe(segmentCountSpinBox, "Segment count",
              "Segment count: the number of segments in the chain; resonance presets are offered "
              "up to 9 segments");
@@ -278,10 +287,13 @@ Interface::Interface(QWidget* parent)
     connect(spaceKey, &QShortcut::activated, this, &Interface::pressStartOrPause);
     auto* escapeKey = new QShortcut(escape, &buttonWidget);
     connect(escapeKey, &QShortcut::activated, &stopButton, &QPushButton::click);
+    auto* analysisKey = new QShortcut(f2, &buttonWidget);
+    analysisKey->setAutoRepeat(false);
+    connect(analysisKey, &QShortcut::activated, &analysisButton, &QPushButton::click);
     // A focused button presses itself on Space, and only itself. The spin boxes would swallow
     // a space they cannot use; combo boxes leave it to the window already.
     auto* buttonsKeepSpace = new SpaceKeyOwner(true, this);
-    for (QPushButton* button : {&startButton, &stopButton, &pauseButton}) {
+    for (QPushButton* button : {&startButton, &stopButton, &pauseButton, &analysisButton}) {
         button->installEventFilter(buttonsKeepSpace);
     }
     auto* inputsYieldSpace = new SpaceKeyOwner(false, this);
@@ -293,6 +305,7 @@ Interface::Interface(QWidget* parent)
     const QList<QWidget*> tabChain{&startButton,
                                    &stopButton,
                                    &pauseButton,
+                                   &analysisButton,
                                    &segmentCountSpinBox,
                                    segmentLengthSpinSlider.tabStop(),
                                    nodeMassSpinSlider.tabStop(),
@@ -310,6 +323,18 @@ Interface::Interface(QWidget* parent)
     }
 
     setDefault();
+}
+
+int Interface::segmentCount() const {
+    return segmentCountSpinBox.value();
+}
+
+float Interface::segmentLength() const {
+    return static_cast<float>(segmentLengthSpinSlider.value());
+}
+
+void Interface::setAnalysisChecked(bool shown) {
+    analysisButton.setChecked(shown);
 }
 
 void Interface::setDefault() {

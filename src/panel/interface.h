@@ -14,6 +14,9 @@
 // in a number, and a combo box has its arrow keys). When a click disables the control holding
 // the focus, the focus moves to the button the next Space presses. The shortcuts and the key
 // filters are heap children, like the labels.
+//
+// At the right end of the bar a checkable "Analysis" button, and F2 anywhere in the window, show
+// and hide the analysis view; the owner keeps the button in step with the view.
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -69,6 +72,10 @@ public:
     // Emits the eleven value signals once each, in declaration order, with the current values.
     void broadcast();
 
+    // The inputs' current values, for a view built after the broadcast.
+    int segmentCount() const;
+    float segmentLength() const;
+
     QWidget buttonWidget;  // parented to the panel's parent; the owner sets its geometry
 
 signals:
@@ -87,6 +94,13 @@ signals:
     void integratorChanged(QString const&);
     void precisionChanged(QString const&);
     void stepChanged(int);
+    // The "Analysis" button was checked or unchecked, by a click or F2.
+    void analysisToggled(bool shown);
+
+public slots:
+    // Checks or unchecks the "Analysis" button, as when the view was shown or closed elsewhere;
+    // emits analysisToggled only if that changes the button.
+    void setAnalysisChecked(bool shown);
 
 private slots:
     void startButtonClicked();
@@ -116,6 +130,7 @@ private:
     QPushButton startButton;
     QPushButton stopButton;
     QPushButton pauseButton;
+    QPushButton analysisButton;  // checkable, at the right end of the bar
     QGroupBox pendulumGroupBox;
     QSpinBox segmentCountSpinBox;
     SpinSlider segmentLengthSpinSlider;

@@ -90,10 +90,18 @@ private slots:
         QCOMPARE(controls->buttonWidget.parentWidget(), main->centralWidget());
     }
 
+    // In the central widget alone each panel signal of the run reaches exactly one canvas
+    // slot; in the window the analysis view follows the chain's count and length, the run's
+    // start and stop, and the "Analysis" button.
     void everyPanelSignalReachesExactlyOneCanvasSlot() {
         zv::CentralWidget central;
         const zv::Interface* panel = central.findChild<zv::Interface*>();
         QVERIFY(panel != nullptr);
+        const zv::Interface* windowPanel = mainWindow()->findChild<zv::Interface*>();
+        QVERIFY(windowPanel != nullptr);
+        const QSet<QByteArray> analysisHears{"start()", "stop()", "segmentCountChanged(int)",
+                                             "segmentLengthChanged(float)",
+                                             "analysisToggled(bool)"};
         const QMetaObject& meta = zv::Interface::staticMetaObject;
         int signalCount = 0;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
@@ -102,10 +110,15 @@ private slots:
                 continue;
             }
             ++signalCount;
+            const QByteArray signature = method.methodSignature();
+            const bool toCanvas = signature != "analysisToggled(bool)";
+            const bool toAnalysis = analysisHears.contains(signature);
             // "2" marks a signal in the text form that receivers() takes.
-            QCOMPARE(SignalReceivers::count(*panel, "2" + method.methodSignature()), 1);
+            QCOMPARE(SignalReceivers::count(*panel, "2" + signature), toCanvas ? 1 : 0);
+            QCOMPARE(SignalReceivers::count(*windowPanel, "2" + signature),
+                     int(toCanvas) + int(toAnalysis));
         }
-        QCOMPARE(signalCount, 14);
+        QCOMPARE(signalCount, 15);
     }
 
     // Built and wired but never shown: the broadcast has already replaced the model's defaults.

@@ -79,6 +79,8 @@ struct Panel {
         QObject::connect(p, &Interface::precisionChanged,
                          [this](const QString& v) { log << entry("precision", v); });
         QObject::connect(p, &Interface::stepChanged, [this](int v) { log << entry("step", v); });
+        QObject::connect(p, &Interface::analysisToggled,
+                         [this](bool v) { log << entry("analysis", v ? "shown" : "hidden"); });
         panel.setGeometry(0, 0, 300, 770);
         panel.buttonWidget.setGeometry(300, 0, 300, 50);
         host.resize(600, 770);
@@ -211,6 +213,7 @@ QString focusName(const Panel& p, const QStringList& candidates) {
 const QStringList everyControl{"Start",
                                "Stop",
                                "Pause",
+                               "Analysis",
                                "Segment count",
                                "Segment length slider",
                                "Segment length spin box",
@@ -261,7 +264,7 @@ private slots:
         for (auto* b : p.panel.buttonWidget.findChildren<QPushButton*>()) {
             buttons << b->text();
         }
-        QCOMPARE(buttons, (QStringList{"Start", "Stop", "Pause"}));
+        QCOMPARE(buttons, (QStringList{"Start", "Stop", "Pause", "Analysis"}));
         QVERIFY(p.button("Start")->isEnabled());
         QVERIFY(!p.button("Stop")->isEnabled());
         QVERIFY(!p.button("Pause")->isEnabled());
@@ -787,6 +790,36 @@ private slots:
         QCOMPARE(p.log, defaultsBroadcast);
     }
 
+    // F2, a click and Space on the focused button toggle "Analysis", at rest or going; the owner
+    // setting the button reports a change only.
+    void analysisButtonToggles_data() {
+        QTest::addColumn<bool>("going");
+        QTest::addRow("at rest") << false;
+        QTest::addRow("going") << true;
+    }
+    void analysisButtonToggles() {
+        QFETCH(bool, going);
+        Panel p;
+        QVERIFY(p.activate());
+        if (going) {
+            p.button("Start")->click();
+        }
+        QPushButton* analysis = p.button("Analysis");
+        QVERIFY(analysis->isCheckable() && !analysis->isChecked() && analysis->isEnabled());
+        p.log.clear();
+        p.press(Qt::Key_F2);
+        QVERIFY(analysis->isChecked());
+        QTest::mouseClick(analysis, Qt::LeftButton);
+        QVERIFY(!analysis->isChecked());
+        analysis->setFocus();
+        p.press(Qt::Key_Space);
+        QVERIFY(analysis->isChecked());
+        p.panel.setAnalysisChecked(true);
+        p.panel.setAnalysisChecked(false);
+        QCOMPARE(p.log, (QStringList{entry("analysis", "shown"), entry("analysis", "hidden"),
+                                     entry("analysis", "shown"), entry("analysis", "hidden")}));
+    }
+
     // Holding Space down sends auto-repeated presses; the run must not flicker to and fro.
     void heldSpaceClicksOnce_data() {
         QTest::addColumn<QString>("focus");
@@ -821,6 +854,7 @@ private slots:
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<QStringList>("stops");
         const QStringList atRest{"Start",
+                                 "Analysis",
                                  "Segment count",
                                  "Segment length spin box",
                                  "Node mass spin box",
@@ -843,7 +877,7 @@ private slots:
         }
         QTest::addRow("backwards") << false << 0 << true << reversed;
         QTest::addRow("going: the inputs are locked")
-            << true << 0 << false << QStringList{"Stop", "Pause"};
+            << true << 0 << false << QStringList{"Stop", "Pause", "Analysis"};
     }
     void tabWalksTopToBottom() {
         QFETCH(bool, going);

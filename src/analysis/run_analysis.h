@@ -1,0 +1,87 @@
+#pragma once
+// The live analysis of a canvas's runs: follows each run as a RunListener, feeds every state
+// shown to an EnergyBalance and projects it on the normal modes, and keeps what a viewer draws:
+// the latest energies, a bounded history of them against run time, and the energy per mode.
+//
+// Threads and locks:
+// - runStarted and stateShown come from the canvas (GUI thread and updater thread), never
+//   together. While the analysis is inactive (its view hidden) stateShown returns at once, after
+//   one atomic load: an inactive analysis costs the tick nothing it could notice. runStarted
+//   still keeps the run's chain (a few numbers, once a run) for an activation during the run.
+// - setActive and snapshot come from the viewer, on any thread.
+// - mutex guards everything but the active flag; snapshot copies under it and the tick's
+//   arithmetic runs under it too (O(n²) for the modal projection, well under a millisecond at
+//   128 segments), so a viewer never sees a half-updated sample.
+//
+// An analysis made active during a run begins its accounting at the next state shown: the
+// driver's work and the drag losses count from there, and the history restarts.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "analysis/energy_balance.h"
+#include "analysis/normal_modes.h"
+#include "view/run_listener.h"
+
+namespace zv {
+
+class RunAnalysis : public RunListener {
+public:
+    // Samples kept for the chart. When the history fills, every other sample is dropped and
+    // from then on only every other state is kept, so the history spans the whole run at a
+    // resolution that halves as the run doubles: 2048 samples are the first 68 s of ticks at
+    // 30 per second, and a chart wider than that has no more pixels to show.
+    static constexpr std::size_t HISTORY_LIMIT = 2048;
+
+    // What a viewer draws, copied out at once.
+    struct Snapshot {
+        // Grows with every change; a viewer redraws only when it moved.
+        std::uint64_t version = 0;
+        // Counts restarts of the history (a fresh start, or an activation during a run after
+        // samples were shown); a change tells the viewer that the history began anew.
+        std::uint64_t accounting = 0;
+        bool hasSamples = false;
+        EnergyBalance::Energies current;
+        std::vector<EnergyBalance::Energies> history;  // oldest first
+        std::vector<double> modeEnergies;              // J, mode 0 (lowest) first
+    };
+
+    RunAnalysis() = default;
+
+    // An inactive analysis ignores the run; activation takes effect at the next call.
+    void setActive(bool active);
+    bool isActive() const { return active.load(std::memory_order_relaxed); }
+
+    // Fills out with the current state unless out.version is already current; returns whether
+    // it changed out.
+    bool snapshot(Snapshot& out) const;
+
+    void runStarted(const RunSetup& setup) override;
+    void stateShown(double t, const std::vector<double>& state) override;
+
+private:
+    // Under mutex: a fresh accounting with the run's chain.
+    void beginAccountingLocked();
+    // Under mutex: forgets the samples published, for a new history.
+    void clearPublishedLocked();
+    // Under mutex: appends the latest energies to the history, thinning it when full.
+    void recordLocked();
+
+    std::atomic<bool> active = false;
+
+    mutable std::mutex mutex;
+    std::optional<RunSetup> setup;             // of the latest fresh start, if any
+    bool accountingStale = true;               // begin anew at the next state shown
+    std::optional<EnergyBalance> balance;      // the current run's accounting
+    std::unique_ptr<const NormalModes> modes;  // kept while the chain's count and length stay
+    std::size_t stride = 1;                    // record every stride-th state
+    std::size_t sinceRecorded = 0;             // states shown since the last one recorded
+    Snapshot published;                        // what snapshot copies
+};
+
+}  // namespace zv

@@ -1,0 +1,179 @@
+#include "panel/analysis_dock.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "panel/energy_chart.h"
+#include "panel/mode_bars.h"
+#include "view/canvas.h"
+
+namespace zv {
+
+namespace {
+
+// The canvas's frame rate: a snapshot per frame.
+constexpr int REFRESH_MS = 1000 / 30;
+
+template <typename Widget>
+Widget* described(Widget* widget, const QString& name, const QString& text) {
+    widget->setToolTip(text);
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(text);
+    return widget;
+}
+
+}  // namespace
+
+AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength, QWidget* parent)
+    : QDockWidget("Analysis", parent),
+      canvas(canvas),
+      segmentCount(segmentCount),
+      segmentLength(segmentLength) {
+    setObjectName("analysisDock");
+    // Closing the dock must reach setVisible (and so the owner); hiding is all close does.
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+    QDockWidget::setVisible(false);
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+
+    auto* modesBox = new QGroupBox("Normal modes");
+    auto* modesLayout = new QVBoxLayout(modesBox);
+    modeList = described(new QListWidget, "Normal modes",
+                         "The chain's normal modes, lowest first, with their angular frequencies "
+                         "in rad/s; the chosen one is the mode to excite");
+    modeList->setMaximumHeight(130);
+    modesLayout->addWidget(modeList);
+    exciteButton = described(new QPushButton, "Excite mode",
+                             "Set the chain to the chosen mode's shape; Start then shows that "
+                             "mode alone (while stopped)");
+    modesLayout->addWidget(exciteButton);
+    column->addWidget(modesBox);
+
+    auto* energyBox = new QGroupBox("Energy");
+    auto* energyLayout = new QVBoxLayout(energyBox);
+    chart = described(new EnergyChart, "Energy chart",
+                      "Kinetic, potential and total energy, the driver's work, the drag losses "
+                      "and the balance (total − driver work + losses) against run time, in J");
+    energyLayout->addWidget(chart);
+    auto* values = new QFormLayout;
+    // The chart's legend: each value beside its line's colour.
+    for (int i = 0; i < EnergyChart::SERIES_COUNT; ++i) {
+        const char* name = EnergyChart::SERIES_NAMES[i];
+        auto* label = described(new QLabel("–"), name, QString("%1 in J").arg(name));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto* key = new QLabel(QString("<span style=\"color:%1\">&#9632;</span> %2:")
+                                   .arg(EnergyChart::SERIES_COLORS[i].name(), name));
+        key->setBuddy(label);
+        values->addRow(key, label);
+        valueLabels.push_back(label);
+    }
+    energyLayout->addLayout(values);
+    column->addWidget(energyBox);
+
+    auto* barsBox = new QGroupBox("Energy per mode");
+    auto* barsLayout = new QVBoxLayout(barsBox);
+    modeBars = described(new ModeBars, "Energy per mode",
+                         "The energy of each normal mode, seen from the anchor, lowest mode left");
+    barsLayout->addWidget(modeBars);
+    column->addWidget(barsBox);
+    setWidget(content);
+    setMinimumWidth(360);
+
+    connect(modeList, &QListWidget::currentRowChanged, this,
+            [this](int row) { exciteButton->setText(QString("Excite mode %1").arg(row + 1)); });
+    connect(exciteButton, &QPushButton::clicked, this, &AnalysisDock::exciteChosenMode);
+    refreshTimer.setInterval(REFRESH_MS);
+    connect(&refreshTimer, &QTimer::timeout, this, &AnalysisDock::refresh);
+
+    updateModes();
+    canvas.addRunListener(&analysis);
+}
+
+AnalysisDock::~AnalysisDock() {
+    canvas.removeRunListener(&analysis);
+}
+
+void AnalysisDock::setVisible(bool visible) {
+    const bool wasHidden = isHidden();
+    QDockWidget::setVisible(visible);
+    if (wasHidden == isHidden()) {
+        return;
+    }
+    analysis.setActive(!isHidden());
+    if (isHidden()) {
+        refreshTimer.stop();
+    } else {
+        refreshTimer.start();
+        refresh();
+    }
+    emit shownChanged(!isHidden());
+}
+
+int AnalysisDock::chosenMode() const {
+    return modeList->currentRow();
+}
+
+void AnalysisDock::setSegmentCount(int count) {
+    segmentCount = count;
+    updateModes();
+}
+
+void AnalysisDock::setSegmentLength(float length) {
+    segmentLength = length;
+    updateModes();
+}
+
+void AnalysisDock::setRunActive(bool active) {
+    runActive = active;
+    exciteButton->setEnabled(!active);
+}
+
+void AnalysisDock::exciteChosenMode() {
+    if (runActive) {
+        return;
+    }
+    const std::vector<double> shape =
+        normalModes->shape(chosenMode(), NormalModes::EXCITATION_FRACTION);
+    canvas.setSetupDeflections(std::vector<float>(shape.begin(), shape.end()));
+}
+
+void AnalysisDock::updateModes() {
+    normalModes = std::make_unique<const NormalModes>(segmentCount, segmentLength);
+    const int chosen = modeList->currentRow();
+    modeList->clear();
+    for (int k = 0; k < segmentCount; ++k) {
+        // Two decimals, as the panel's frequency input shows a resonance.
+        auto* item =
+            new QListWidgetItem(QString("Mode %1: %2 rad/s")
+                                    .arg(k + 1)
+                                    .arg(QString::number(normalModes->angFrequency(k), 'f', 2)));
+        item->setData(Qt::UserRole, normalModes->angFrequency(k));
+        modeList->addItem(item);
+    }
+    // The choice survives a change of length, and of count while the mode still exists.
+    modeList->setCurrentRow(std::clamp(chosen, 0, segmentCount - 1));
+}
+
+void AnalysisDock::refresh() {
+    if (!analysis.snapshot(snapshot)) {
+        return;
+    }
+    chart->setHistory(snapshot.history);
+    const auto current = EnergyChart::valuesOf(snapshot.current);
+    for (std::size_t i = 0; i < valueLabels.size(); ++i) {
+        valueLabels[i]->setText(snapshot.hasSamples
+                                    ? QString("%1 J").arg(QString::number(current[i], 'f', 4))
+                                    : QString("–"));
+    }
+    modeBars->setEnergies(snapshot.modeEnergies);
+}
+
+}  // namespace zv

@@ -1,0 +1,80 @@
+#pragma once
+// The analysis view, a dock of the main window: the normal modes of the set-up chain with their
+// frequencies, a button that sets the set-up chain to a chosen mode's shape, and, live during a
+// run, the energies against run time, their current values and the energy per mode.
+//
+// The energies come from a RunAnalysis that the dock registers with the canvas: it computes on
+// the updater thread from the states the tick shows, and the dock pulls a snapshot of it at the
+// frame rate while shown. Hidden, the dock stops its timer and deactivates the analysis, which
+// then costs the tick one atomic load.
+//
+// The dock's owner tells it the set-up chain's segment count and length and whether a run is
+// active (a mode can be excited only while stopped); shownChanged tells the owner when the dock
+// is shown or hidden, by whatever means (its own close button too). Everything runs on the GUI
+// thread but the RunAnalysis's listener calls. Child widgets are heap children of the dock's
+// content widget, owned by Qt.
+
+#include <QDockWidget>
+#include <QTimer>
+
+#include "analysis/normal_modes.h"
+#include "analysis/run_analysis.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace zv {
+
+class Canvas;
+class EnergyChart;
+class ModeBars;
+
+class AnalysisDock : public QDockWidget {
+    Q_OBJECT
+
+public:
+    // Registers its analysis with canvas, which must outlive the dock. Starts hidden.
+    AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength, QWidget* parent = nullptr);
+    // Unregisters the analysis before it goes, so no tick reaches it afterwards.
+    ~AnalysisDock() override;
+
+    void setVisible(bool visible) override;
+
+    // The mode "Excite mode k" sets, counted from 0.
+    int chosenMode() const;
+    const NormalModes& modes() const { return *normalModes; }
+    const RunAnalysis& runAnalysis() const { return analysis; }
+
+public slots:
+    void setSegmentCount(int count);
+    void setSegmentLength(float length);
+    void setRunActive(bool active);
+    // Sets the set-up chain to the chosen mode's shape; ignored during a run.
+    void exciteChosenMode();
+
+signals:
+    void shownChanged(bool shown);
+
+private:
+    // Rebuilds the modes and their list for the set-up chain's count and length.
+    void updateModes();
+    // Pulls the analysis's snapshot and shows it if it changed.
+    void refresh();
+
+    Canvas& canvas;
+    int segmentCount;
+    float segmentLength;
+    bool runActive = false;
+    std::unique_ptr<const NormalModes> normalModes;
+    RunAnalysis analysis;
+    RunAnalysis::Snapshot snapshot;
+    QTimer refreshTimer;
+    QListWidget* modeList;
+    QPushButton* exciteButton;
+    EnergyChart* chart;
+    std::vector<QLabel*> valueLabels;  // one per chart series
+    ModeBars* modeBars;
+};
+
+}  // namespace zv

@@ -1,0 +1,84 @@
+#include "panel/energy_chart.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QList>
+#include <QPointF>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace zv {
+
+const std::array<const char*, EnergyChart::SERIES_COUNT> EnergyChart::SERIES_NAMES{
+    "Kinetic",          "Potential",           "Total",  "Driver work",
+    "Linear drag loss", "Quadratic drag loss", "Balance"};
+
+// Qt Charts' default theme colours, fixed here so that the value list can show them.
+const std::array<QColor, EnergyChart::SERIES_COUNT> EnergyChart::SERIES_COLORS{
+    QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x53), QColor(0x1a, 0x1a, 0x1a),
+    QColor(0xf6, 0xa6, 0x25), QColor(0x6d, 0x5f, 0xd5), QColor(0xbf, 0x59, 0x3e),
+    QColor(0xd0, 0x30, 0x90)};
+
+// Built with its chart: QChartView's default constructor makes a chart of its own that a later
+// setChart would release to nobody. The view owns the chart, the chart its series and axes.
+EnergyChart::EnergyChart(QWidget* parent) : QChartView(new QChart, parent) {
+    QChart* chart = this->chart();
+    chart->legend()->hide();
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    timeAxis = new QValueAxis;
+    timeAxis->setTitleText("Run time (s)");
+    timeAxis->setLabelFormat("%.3g");
+    energyAxis = new QValueAxis;
+    energyAxis->setTitleText("Energy (J)");
+    energyAxis->setLabelFormat("%.3g");
+    chart->addAxis(timeAxis, Qt::AlignBottom);
+    chart->addAxis(energyAxis, Qt::AlignLeft);
+    for (int i = 0; i < SERIES_COUNT; ++i) {
+        lines[i] = new QLineSeries;
+        lines[i]->setName(SERIES_NAMES[i]);
+        lines[i]->setColor(SERIES_COLORS[i]);
+        chart->addSeries(lines[i]);
+        lines[i]->attachAxis(timeAxis);
+        lines[i]->attachAxis(energyAxis);
+    }
+    setRenderHint(QPainter::Antialiasing, false);
+    setMinimumHeight(260);
+    setHistory({});
+}
+
+std::array<double, EnergyChart::SERIES_COUNT> EnergyChart::valuesOf(
+    const EnergyBalance::Energies& e) {
+    return {e.kinetic,        e.potential,         e.total,  e.driverWork,
+            e.linearDragLoss, e.quadraticDragLoss, e.balance};
+}
+
+void EnergyChart::setHistory(const std::vector<EnergyBalance::Energies>& history) {
+    std::array<QList<QPointF>, SERIES_COUNT> points;
+    double low = 0;
+    double high = 0;
+    for (auto& p : points) {
+        p.reserve(static_cast<qsizetype>(history.size()));
+    }
+    for (const EnergyBalance::Energies& e : history) {
+        const auto values = valuesOf(e);
+        for (int i = 0; i < SERIES_COUNT; ++i) {
+            points[i].append(QPointF(e.time, values[i]));
+            low = std::min(low, values[i]);
+            high = std::max(high, values[i]);
+        }
+    }
+    for (int i = 0; i < SERIES_COUNT; ++i) {
+        lines[i]->replace(points[i]);
+    }
+    const double start = history.empty() ? 0 : history.front().time;
+    const double end = history.empty() ? 0 : history.back().time;
+    // At least a second of run time and a joule, so that a fresh run does not draw a dot; round
+    // ends, so that the ticks read as plain numbers.
+    timeAxis->setRange(start, std::max(end, start + 1));
+    timeAxis->applyNiceNumbers();
+    const double pad = 0.05 * (high - low);
+    energyAxis->setRange(low - pad, high > low ? high + pad : low + 1);
+    energyAxis->applyNiceNumbers();
+}
+
+}  // namespace zv

@@ -1,0 +1,44 @@
+#pragma once
+// The energies of a run against run time, drawn with Qt Charts: kinetic, potential, their total,
+// the driver's work, each drag's loss and the balance, one line each. The chart draws no legend:
+// the owner lists the current values beside the series' colours instead.
+
+#include <QChartView>
+#include <QColor>
+#include <array>
+#include <vector>
+
+#include "analysis/energy_balance.h"
+
+class QLineSeries;
+class QValueAxis;
+
+namespace zv {
+
+class EnergyChart : public QChartView {
+public:
+    static constexpr int SERIES_COUNT = 7;
+    // The series' names, in the order of their lines.
+    static const std::array<const char*, SERIES_COUNT> SERIES_NAMES;
+    static const std::array<QColor, SERIES_COUNT> SERIES_COLORS;
+
+    explicit EnergyChart(QWidget* parent = nullptr);
+
+    // Replaces the lines with the history, oldest sample first; empty clears them.
+    void setHistory(const std::vector<EnergyBalance::Energies>& history);
+
+    // Each series' value of a sample, in the order of SERIES_NAMES.
+    static std::array<double, SERIES_COUNT> valuesOf(const EnergyBalance::Energies& e);
+
+    QLineSeries* series(int i) const { return lines[i]; }
+
+    // A dock's width rather than QGraphicsView's two thirds of the screen.
+    QSize sizeHint() const override { return {380, 300}; }
+
+private:
+    std::array<QLineSeries*, SERIES_COUNT> lines{};  // owned by the chart
+    QValueAxis* timeAxis;                            // owned by the chart
+    QValueAxis* energyAxis;                          // owned by the chart
+};
+
+}  // namespace zv
