@@ -5,6 +5,8 @@
 #include <QLayout>
 #include <QThread>
 
+#include "view/rethrow_on_gui_thread.h"
+
 namespace zv {
 
 Application::Application(int& argc, char** argv)
@@ -31,21 +33,24 @@ int Application::run() {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    std::exception_ptr onWorker;
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
         if (QThread::currentThread() != thread()) {
-            // Hand it to the GUI thread, whose notify() catches it again.
-            QMetaObject::invokeMethod(
-                this, [e = std::current_exception()] { std::rethrow_exception(e); },
-                Qt::QueuedConnection);
+            onWorker = std::current_exception();
         } else if (!caught) {
             caught = std::current_exception();
             // Ends every running event loop; if none runs yet, run() throws before starting one.
             exit(1);
         }
-        return true;
     }
+    // Out of the catch block, so that this thread keeps no reference: the GUI thread's notify()
+    // catches it again.
+    if (onWorker) {
+        rethrowOnGuiThread(std::move(onWorker));
+    }
+    return true;
 }
 
 void Application::wireAnalysis() {
