@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "../view/canvas_peer.h"
+#include "../view/frame_pixels.h"
 #include "../view/gl_driver_pin.h"
 #include "panel/interface.h"
 #include "view/canvas.h"
@@ -18,6 +19,8 @@
 // Stop, judged by the frames the canvas paints.
 
 namespace {
+
+using zv::test::MoveWatch;
 
 // The window at its minimum size gives a 600 by 720 canvas; the panel's first chain (3 segments
 // of length 2) is drawn at 100 / 6 drawing units per metre, 130 drawing units down the canvas.
@@ -60,19 +63,6 @@ QImage timeBar(const QImage& frame) {
 QImage chainArea(const QImage& frame) {
     return frame.copy(0, TIME_BAR_ROWS, frame.width(), frame.height() - TIME_BAR_ROWS);
 }
-
-// The position of the last pointer move that reached the canvas.
-class MoveWatch : public QObject {
-public:
-    QPoint last{-1, -1};
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove) {
-            last = static_cast<QMouseEvent*>(event)->position().toPoint();
-        }
-        return false;
-    }
-};
 
 class EndToEndTest : public QObject {
     Q_OBJECT

@@ -20,6 +20,7 @@ namespace {
 
 using zv::Canvas;
 using zv::CanvasPeer;
+using zv::test::deflectionsOf;
 
 constexpr int CANVAS_WIDTH = 600;
 constexpr int CANVAS_HEIGHT = 720;
@@ -34,14 +35,6 @@ constexpr int STEP_EXP = 9;
 const std::vector<float> DEFLECTIONS{0.0f, 0.3f, 0.5f, 0.6f};
 
 const QString HEADER = QStringLiteral("t (s),x0 (m),x1 (m),x2 (m),x3 (m)");
-
-std::vector<float> deflectionsOf(const zv::Pendulum& p) {
-    std::vector<float> d;
-    for (unsigned int i = 0; i < p.weightCnt(); ++i) {
-        d.push_back(p.deflection(static_cast<int>(i)));
-    }
-    return d;
-}
 
 // The canvas in a window of its own, active as under the user's hands, on a clock the test
 // moves.

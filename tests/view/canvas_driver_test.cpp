@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include "canvas_peer.h"
+#include "frame_pixels.h"
 #include "gl_driver_pin.h"
 #include "manual_clock.h"
 #include "numerics/ode.h"
@@ -29,8 +30,13 @@ namespace {
 
 using zv::Canvas;
 using zv::CanvasPeer;
+using zv::test::deflectionsOf;
 using zv::Pendulum;
 using zv::test::ManualClock;
+using zv::test::BACKGROUND;
+using zv::test::BLACK;
+using zv::test::WEIGHT_BLUE;
+using zv::test::WHITE;
 
 // Generous bounds on waits that only end when a tick has run, so that a hang fails the test;
 // sanitizer builds run many times slower than a release build.
@@ -42,17 +48,9 @@ constexpr int TICK_TIMEOUT_MS = 60000;
 // 1e-4; a double-precision run and a fine reference add nothing near that.
 constexpr float INTERPOLATION_TOLERANCE = 1e-4f;
 
-// Colours go from 0..1 to 8 bits; the rasteriser may round either way.
-constexpr int CHANNEL_TOLERANCE = 1;
-
 constexpr int CANVAS_WIDTH = 600;
 constexpr int CANVAS_HEIGHT = 720;
 constexpr float VIEW_WIDTH = 130.0f * CANVAS_WIDTH / CANVAS_HEIGHT;
-
-const QColor BACKGROUND(179, 128, 128);
-const QColor BLACK(0, 0, 0);
-const QColor WHITE(255, 255, 255);
-const QColor WEIGHT_BLUE(51, 77, 204);
 
 const QString EVAL_MESSAGE = QStringLiteral(
     "ODESolution::eval(): Argument must not be smaller than in the last call and the initial "
@@ -118,14 +116,6 @@ std::vector<float> integrate(const Chain& chain, bool rk4, double step, int step
     return std::vector<float>(point.y.begin(), point.y.begin() + static_cast<long>(nodes));
 }
 
-std::vector<float> deflectionsOf(const Pendulum& p) {
-    std::vector<float> d;
-    for (unsigned int i = 0; i < p.weightCnt(); ++i) {
-        d.push_back(p.deflection(static_cast<int>(i)));
-    }
-    return d;
-}
-
 QByteArray text(const std::vector<float>& values) {
     QStringList items;
     for (float v : values) {
@@ -148,19 +138,6 @@ QPoint toPixel(float x, float y) {
 QPoint barPixel(float x) {
     return toPixel(x - 0.5f * VIEW_WIDTH, -13.5f);
 }
-
-bool sameColor(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) <= CHANNEL_TOLERANCE &&
-           std::abs(a.green() - b.green()) <= CHANNEL_TOLERANCE &&
-           std::abs(a.blue() - b.blue()) <= CHANNEL_TOLERANCE;
-}
-
-#define VERIFY_PIXEL(image, pixel, color)                                   \
-    QVERIFY2(sameColor((image).pixelColor(pixel), color),                   \
-             qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4") \
-                            .arg((pixel).x())                               \
-                            .arg((pixel).y())                               \
-                            .arg((image).pixelColor(pixel).name(), (color).name())))
 
 // Bound on a control call while the integration lags: a tick waits about a frame (33 ms), so a
 // call that takes this long hangs; far above what a loaded machine or a sanitizer needs.

@@ -51,14 +51,6 @@ QPoint nodePixel(const Canvas& canvas, int i) {
     return pixelOf(p.x, p.y);
 }
 
-std::vector<float> deflectionsOf(const zv::Pendulum& p) {
-    std::vector<float> d;
-    for (unsigned int i = 0; i < p.weightCnt(); ++i) {
-        d.push_back(p.deflection(static_cast<int>(i)));
-    }
-    return d;
-}
-
 // The panel's first chain in a canvas of the main window's size, on a clock the test moves.
 struct Rig {
     MoveWatch watch;  // outlives the canvas it watches

@@ -1,5 +1,5 @@
 #pragma once
-// The test suites' access to a canvas's state. Canvas names this struct as a friend, so it lives
+// The test suites' access to a canvas's state, and the deflections of a pendulum as a list. Canvas names this struct as a friend, so it lives
 // in namespace zv rather than in a test's anonymous namespace. What the update tick writes is read
 // under the lock the tick writes it with.
 
@@ -73,3 +73,16 @@ struct CanvasPeer {
 };
 
 }  // namespace zv
+
+namespace zv::test {
+
+// Every node's deflection, the anchor's first.
+inline std::vector<float> deflectionsOf(const Pendulum& p) {
+    std::vector<float> d;
+    for (unsigned int i = 0; i < p.weightCnt(); ++i) {
+        d.push_back(p.deflection(static_cast<int>(i)));
+    }
+    return d;
+}
+
+}  // namespace zv::test
