@@ -4,17 +4,24 @@
 // alternate, so a load that comes and goes on the machine weighs on all of them alike.
 //
 // Counters: steps/s and rt_factor (simulated seconds per wall second) of the engine; the
-// baselines' real-time factors; x_plain and x_odeint, the engine's speed over each baseline.
+// baselines' real-time factors; x_plain and x_odeint, the engine's speed over each baseline;
+// ceiling_rt, the real-time factor at this core's floating-point ceiling for the step (see
+// ceiling.h), rt_best, the engine's real-time factor in its fastest chunk, and of_ceiling,
+// rt_best over ceiling_rt (both undisturbed figures: the ceiling's rates are each the best of
+// their runs). BM_Ceiling prints the rates behind it.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <boost/numeric/odeint/stepper/euler.hpp>
 #include <boost/numeric/odeint/stepper/runge_kutta4.hpp>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "ceiling.h"
 #include "chain.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
@@ -85,7 +92,7 @@ void BM_Engine(benchmark::State& state) {
     const int plainSteps = steps / 8;
     const int odeintSteps = steps / 4;
 
-    double engineTime = 0, plainTime = 0, odeintTime = 0;
+    double engineTime = 0, plainTime = 0, odeintTime = 0, fastestChunk = 1e300;
     long engineCount = 0, plainCount = 0, odeintCount = 0;
     for (auto _ : state) {
         typename ODE<T>::Point p(T(0), y0);
@@ -97,6 +104,7 @@ void BM_Engine(benchmark::State& state) {
         benchmark::DoNotOptimize(p.y.data());
         state.SetIterationTime(chunk);
         engineTime += chunk;
+        fastestChunk = std::min(fastestChunk, chunk);
         engineCount += steps;
 
         typename ODE<T>::Point q(T(0), y0);
@@ -133,6 +141,27 @@ void BM_Engine(benchmark::State& state) {
     state.counters["odeint_rt"] = odeintRate * double(h);
     state.counters["x_plain"] = rate / plainRate;
     state.counters["x_odeint"] = rate / odeintRate;
+    const zv::bench::StepOps ops =
+        M == Method::RK4 ? zv::bench::rk4Ops(segments) : zv::bench::eulerOps(segments);
+    const double ceiling = zv::bench::ceilingRealTime<T>(ops, double(h));
+    const double best = steps / fastestChunk * double(h);
+    state.counters["ceiling_rt"] = ceiling;
+    state.counters["rt_best"] = best;
+    state.counters["of_ceiling"] = best / ceiling;
+}
+
+// This core's rates in vectors of the engine's width, in operations per second.
+template <typename T>
+void BM_Ceiling(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zv::bench::rates<T>());
+    }
+    const zv::bench::Rates& r = zv::bench::rates<T>();
+    state.counters["addmul_G/s"] = r.addMul / 1e9;
+    state.counters["div_G/s"] = r.div / 1e9;
+    state.counters["cos_M/s"] = r.cosine / 1e6;
+    state.counters["rk4_128_rt"] = zv::bench::ceilingRealTime<T>(
+        zv::bench::rk4Ops(128), std::ldexp(1.0, -zv::bench::STEP_EXP));
 }
 
 void segmentCounts(benchmark::internal::Benchmark* b) {
@@ -140,6 +169,8 @@ void segmentCounts(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 }
 
+BENCHMARK_TEMPLATE(BM_Ceiling, float)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_Ceiling, double)->Iterations(1);
 BENCHMARK_TEMPLATE(BM_Engine, float, Method::Euler)->Apply(segmentCounts);
 BENCHMARK_TEMPLATE(BM_Engine, double, Method::Euler)->Apply(segmentCounts);
 BENCHMARK_TEMPLATE(BM_Engine, float, Method::RK4)->Apply(segmentCounts);
