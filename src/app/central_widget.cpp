@@ -19,6 +19,9 @@ CentralWidget::CentralWidget(QWidget* parent) : QWidget(parent), canvas(30, this
     connect(&panel, &Interface::integratorChanged, &canvas, &Canvas::setIntegrator);
     connect(&panel, &Interface::precisionChanged, &canvas, &Canvas::setPrecision);
     connect(&panel, &Interface::stepChanged, &canvas, &Canvas::setStepExp);
+    // The canvas's copy keys are reachable without a mouse: Tab leads from the panel's last
+    // input to the canvas.
+    setTabOrder(panel.lastTabStop(), &canvas);
     // The canvas holds the panel's values, not the model's defaults, before the window shows.
     panel.broadcast();
 }

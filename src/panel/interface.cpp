@@ -325,6 +325,10 @@ Interface::Interface(QWidget* parent)
     setDefault();
 }
 
+QWidget* Interface::lastTabStop() {
+    return &stepSpinBox;
+}
+
 int Interface::segmentCount() const {
     return segmentCountSpinBox.value();
 }

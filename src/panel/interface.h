@@ -78,6 +78,9 @@ public:
 
     QWidget buttonWidget;  // parented to the panel's parent; the owner sets its geometry
 
+    // The panel's last tab stop, after which the owner chains widgets of its own.
+    QWidget* lastTabStop();
+
 signals:
     void start();
     void stop();

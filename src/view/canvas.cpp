@@ -92,9 +92,9 @@ Canvas::Canvas(int fps, QWidget* parent)
       clock(std::make_unique<ElapsedRunClock>()),
       viewHeight(HEIGHT + 2.0f * MARGIN) {
     setMouseTracking(true);
-    // A click gives the canvas the keyboard focus, so that its copy keys work; Tab stays in the
-    // panel.
-    setFocusPolicy(Qt::ClickFocus);
+    // A click or Tab gives the canvas the keyboard focus, so that its copy keys work from the
+    // keyboard alone; the owner places it in the tab chain.
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Chain pendulum"));
     setAccessibleDescription(QStringLiteral(
         "The chain hanging from its driven anchor, with the run time as a striped bar along the "
@@ -585,7 +585,11 @@ void Canvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void Canvas::copyPicture() {
-    QGuiApplication::clipboard()->setImage(grabFramebuffer());
+    // The picture as the chain looks, without the frame that marks the keyboard focus.
+    copying = true;
+    const QImage picture = grabFramebuffer();
+    copying = false;
+    QGuiApplication::clipboard()->setImage(picture);
 }
 
 void Canvas::copyRun() {
@@ -655,6 +659,13 @@ void Canvas::paintReadout(const RunStatus& shown) {
         // Below the time bar, which spans BAR_WIDTH of the view's height.
         const int top = static_cast<int>(std::ceil(BAR_WIDTH / viewHeight * height()));
         StatusReadout(shown).paint(painter, size(), top);
+        if (hasFocus() && !copying) {
+            // Keyboard users see where their keys go.
+            painter.setPen(QPen(palette().color(QPalette::Highlight), FOCUS_FRAME_WIDTH));
+            painter.setBrush(Qt::NoBrush);
+            const qreal inset = FOCUS_FRAME_WIDTH / 2.0;
+            painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+        }
     }
     // The next frame draws with the fixed-function pipeline: no shader program and this
     // projection, whatever state the painter's engine leaves behind.

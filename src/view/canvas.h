@@ -72,6 +72,7 @@ public:
     static constexpr float CROSS_FACTOR = 0.3f;    // cross size relative to the segment length
     static constexpr float LENGTH_FACTOR = 0.1f;   // flatter segments than this get a cross
     static constexpr int CIRCLE_SIDES = 16;        // sides of the polygon standing for a disc
+    static constexpr int FOCUS_FRAME_WIDTH = 2;    // logical pixels, along the edges
 
     static constexpr Color ANCHOR_COLOR{0.0f, 0.0f, 0.0f};
     static constexpr Color SEGMENT_COLOR{0.2f, 0.2f, 0.2f};
@@ -243,6 +244,7 @@ private:
     // its own and is destroyed first, after the destructor has joined the updater thread.
     void copyPicture();
     void copyRun();
+    bool copying = false;  // a copied picture leaves out the focus frame
     RunRecord record;
 };
 

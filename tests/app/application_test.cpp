@@ -1,6 +1,8 @@
 #include "app/application.h"
 
+#include <QClipboard>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QtTest>
 
 #include "../view/canvas_peer.h"
@@ -169,6 +171,49 @@ private slots:
         count->setValue(5);
         QCOMPARE(zv::CanvasPeer::setupPendulum(*view).segmentCnt(), 5u);
         QCOMPARE(zv::CanvasPeer::scale(*view), 100.0f / 10.0f);
+    }
+
+    // Without a mouse: Tab leads from the panel's last input to the canvas, where Ctrl+C copies
+    // the picture, and on round to Start, which stays the first stop; Shift+Tab walks back.
+    void tabReachesTheCanvasAfterThePanel() {
+        QMainWindow* window = mainWindow();
+        QVERIFY(window != nullptr);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window, DISPLAY_TIMEOUT_MS));
+        auto* central = static_cast<zv::CentralWidget*>(window->centralWidget());
+        zv::Canvas* canvas = &central->view();
+        QWidget* last = central->controls().lastTabStop();
+        QPushButton* start = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->text() == "Start") {
+                start = button;
+            }
+        }
+        QVERIFY(start != nullptr);
+        // Start stays the first stop, which takes the focus when the window opens.
+        QWidget* first = window->nextInFocusChain();
+        while (first != window && !(first->isVisible() && first->isEnabled() &&
+                                    (first->focusPolicy() & Qt::TabFocus))) {
+            first = first->nextInFocusChain();
+        }
+        QCOMPARE(first, static_cast<QWidget*>(start));
+
+        last->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), last, DISPLAY_TIMEOUT_MS);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(canvas));
+
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(),
+                 canvas->size() * canvas->devicePixelRatio());
+
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(start));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(canvas));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), last);
     }
 };
 

@@ -126,6 +126,12 @@ private slots:
         QCOMPARE(copied.size(), QSize(CANVAS_WIDTH, CANVAS_HEIGHT));
         // Opaque, as on screen: pasted elsewhere, the background must not turn transparent.
         QCOMPARE(copied.pixelColor(CANVAS_WIDTH / 2, CANVAS_HEIGHT - 20).alpha(), 255);
+        // On screen a frame along the edges marks the focus; the copy leaves it out.
+        const QImage focused = rig.canvas.grabFramebuffer();
+        const QColor highlight = rig.canvas.palette().color(QPalette::Highlight);
+        QCOMPARE(focused.pixelColor(0, CANVAS_HEIGHT / 2).rgb(), highlight.rgb());
+        QVERIFY(copied.pixelColor(0, CANVAS_HEIGHT / 2).rgb() != highlight.rgb());
+        rig.canvas.clearFocus();
         const QImage shown = rig.canvas.grabFramebuffer();
         QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
                  shown.convertToFormat(QImage::Format_RGB32));
