@@ -3,8 +3,15 @@
 // and owned by the queue until it is popped; the queue keeps only pointers, in a circular slot
 // array, so that growing or shrinking moves pointers and never copies an item.
 //
+// A pop destroys its item but keeps the heap block, up to the capacity's worth, for the next
+// push: a steady flow of items allocates nothing. The buffer pushes and pops under its lock, so
+// a malloc and a free per item would lengthen the time the producer and consumer contend for it,
+// and the free, of a block the other thread allocated, is the slow kind.
+//
 // No locking: the buffer that owns the queue guards every access that can race.
 
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -15,13 +22,20 @@ class Queue {
 public:
     explicit Queue(unsigned int capacity) : tail(capacity - 1) { setCapacity(capacity); }
 
-    // Deletes the items directly rather than popping them, so that a pending shrink never
+    // Destroys the items directly rather than popping them, so that a pending shrink never
     // allocates (and never throws) in a destructor.
     ~Queue() {
         for (unsigned int i = 0; i < count; ++i) {
-            delete storage[(head + i) % storageSize];
+            T* item = storage[(head + i) % storageSize];
+            item->~T();
+            freeBlock(item);
         }
         delete[] storage;
+        while (spareBlocks != nullptr) {
+            SpareBlock* next = spareBlocks->next;
+            freeBlock(spareBlocks);
+            spareBlocks = next;
+        }
     }
 
     Queue(const Queue&) = delete;
@@ -58,20 +72,20 @@ public:
 
     void push(const T& item) {
         requireRoom();
-        append(new T(item));
+        append(make(item));
     }
 
     // Moves the item into the queue's heap object instead of copying it.
     void push(T&& item) {
         requireRoom();
-        append(new T(std::move(item)));
+        append(make(std::move(item)));
     }
 
     void pop() {
         if (empty()) {
             throw std::range_error("Queue::pop(): Popping an empty container.");
         }
-        delete storage[head];
+        release(storage[head]);
         storage[head] = nullptr;
         head = (head + 1) % storageSize;
         --count;
@@ -115,6 +129,56 @@ private:
         }
     }
 
+    // A heap block for one item, or a spare block's link while it waits for reuse.
+    struct SpareBlock {
+        SpareBlock* next;
+    };
+    union Block {
+        SpareBlock spare;
+        alignas(T) unsigned char item[sizeof(T)];
+    };
+
+    // The item copied or moved into a spare block, else into a new one. If T's constructor
+    // throws, the block goes back to the spares.
+    template <typename U>
+    T* make(U&& value) {
+        void* block = nullptr;
+        if (spareBlocks != nullptr) {
+            block = spareBlocks;
+            spareBlocks = spareBlocks->next;
+            --spareCount;
+        } else {
+            block = BlockAllocator().allocate(1);
+        }
+        try {
+            return ::new (block) T(std::forward<U>(value));
+        } catch (...) {
+            keep(block);
+            throw;
+        }
+    }
+
+    // Destroys the item and keeps its block while fewer than the capacity are kept.
+    void release(T* item) {
+        item->~T();
+        keep(item);
+    }
+
+    void keep(void* block) {
+        if (spareCount < capacity()) {
+            spareBlocks = ::new (block) SpareBlock{spareBlocks};
+            ++spareCount;
+        } else {
+            freeBlock(block);
+        }
+    }
+
+    using BlockAllocator = std::allocator<Block>;
+
+    static void freeBlock(void* block) {
+        BlockAllocator().deallocate(static_cast<Block*>(block), 1);
+    }
+
     // Takes the heap object, made by the caller before anything here changed: if making it
     // failed, the queue is left as it was.
     void append(T* item) {
@@ -129,6 +193,8 @@ private:
     unsigned int head = 0;  // the oldest item
     unsigned int tail;      // the newest item; one slot behind head while empty
     unsigned int pendingCapacity = 0;
+    SpareBlock* spareBlocks = nullptr;  // blocks of popped items, linked through themselves
+    unsigned int spareCount = 0;
 };
 
 }  // namespace zv

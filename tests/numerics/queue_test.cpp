@@ -2,11 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <deque>
 #include <memory>
+#include <new>
 #include <random>
 #include <stdexcept>
 #include <string>
+
+// Every allocation through operator new in this program, counted, so that a test can tell
+// whether a sequence of operations allocated at all.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -176,6 +201,51 @@ TEST_F(QueueTest, EveryItemIsDestroyedExactlyOnce) {
         q.setCapacity(1);  // pending shrink at destruction
     }
     EXPECT_EQ(Counted::live, 0);
+}
+
+// A steady flow reuses the heap blocks of popped items: once the queue has been full, pushes
+// allocate nothing, and pops still destroy their items in order.
+TEST_F(QueueTest, PoppedItemsBlocksAreReused) {
+    Queue<Counted> q(3);
+    pushAll(q, {0, 1, 2});
+    q.clear();
+    const long before = allocations.load();
+    int next = 0;
+    int wrong = 0;
+    for (int i = 0; i < 1000; ++i) {
+        q.push(Counted(i));
+        if (q.full() || i % 7 == 0) {
+            wrong += popFront(q) != next++;
+            wrong += Counted::live != static_cast<int>(q.size());
+        }
+    }
+    const long allocated = allocations.load() - before;
+    EXPECT_EQ(allocated, 0);
+    EXPECT_EQ(wrong, 0);
+    q.clear();
+}
+
+// An item whose copy throws leaves the queue as it was, and its block serves the next push.
+TEST_F(QueueTest, AThrowingCopyLeavesTheQueueAsItWas) {
+    struct Fragile {
+        int value;
+        bool throws;
+        Fragile(int value, bool throws) : value(value), throws(throws) {}
+        Fragile(const Fragile& other) : value(other.value), throws(other.throws) {
+            if (throws) {
+                throw std::runtime_error("copy");
+            }
+        }
+    };
+    Queue<Fragile> q(2);
+    q.push(Fragile(1, false));
+    const Fragile bad(2, true);
+    EXPECT_THROW(q.push(bad), std::runtime_error);
+    EXPECT_EQ(q.size(), 1u);
+    q.push(Fragile(3, false));
+    EXPECT_EQ(q.front().value, 1);
+    q.pop();
+    EXPECT_EQ(q.front().value, 3);
 }
 
 // A long random sequence against std::deque: the capacity model is simply "full when the size
