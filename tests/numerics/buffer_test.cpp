@@ -5,8 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -18,14 +16,16 @@
 #include <utility>
 #include <vector>
 
+#include "checks.h"
+
 namespace {
 
 using zv::Buffer;
 using zv::Spawner;
-
-// Bound on anything that could hang; far above what any of these waits needs on a loaded
-// machine, and never a pass criterion.
-constexpr auto HANG_BOUND = std::chrono::seconds(30);
+using zv::test::expectThrowWithMessage;
+using zv::test::HANG_BOUND;
+using zv::test::returnsInTime;
+using zv::test::waitUntil;
 
 const std::string NOT_BUFFERING =
     "Buffer::waitWhileEmpty(): Not buffering. Waiting while the buffer is empty leads to a "
@@ -57,37 +57,6 @@ public:
     std::atomic<int> spawned = 0;
     std::set<std::thread::id> threads;  // read only after the producer has been joined
 };
-
-bool waitUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + HANG_BOUND;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-// Runs f on another thread; a hang ends the test run instead of blocking it forever.
-void returnsInTime(const std::function<void()>& f) {
-    auto done = std::async(std::launch::async, f);
-    if (done.wait_for(HANG_BOUND) != std::future_status::ready) {
-        std::fprintf(stderr, "hung for %lld s\n", static_cast<long long>(HANG_BOUND.count()));
-        std::abort();
-    }
-    done.get();
-}
-
-template <typename E, typename F>
-void expectThrowWithMessage(F&& f, const std::string& message) {
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected: " << message;
-    } catch (const E& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
 
 constexpr unsigned int CAPACITY = 4;
 

@@ -6,10 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <future>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -18,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "checks.h"
+
 namespace {
 
 using zv::EulerIntegrator;
@@ -25,50 +24,18 @@ using zv::Integrator;
 using zv::ODEFun;
 using zv::ODESolution;
 using zv::RK4Integrator;
+using zv::test::expectThrowWithMessage;
+using zv::test::HANG_BOUND;
+using zv::test::returnsInTime;
+using zv::test::waitUntil;
 
 // Linear interpolation of y = t takes a handful of roundings in T of values below 1.
 template <typename T>
 constexpr T INTERPOLATION_TOLERANCE = 8 * std::numeric_limits<T>::epsilon();
 
-// Bound on anything that could hang; far above what any of these waits needs on a loaded
-// machine, and never a pass criterion.
-constexpr auto HANG_BOUND = std::chrono::seconds(30);
-
 const std::string NOT_BUFFERING =
     "Buffer::waitWhileEmpty(): Not buffering. Waiting while the buffer is empty leads to a "
     "deadlock.";
-
-template <typename E, typename F>
-void expectThrowWithMessage(F&& f, const std::string& message) {
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected: " << message;
-    } catch (const E& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
-
-bool waitUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + HANG_BOUND;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-// Runs f on another thread; a hang ends the test run instead of blocking it forever.
-template <typename F>
-auto returnsInTime(F&& f) {
-    auto done = std::async(std::launch::async, std::forward<F>(f));
-    if (done.wait_for(HANG_BOUND) != std::future_status::ready) {
-        std::fprintf(stderr, "hung for %lld s\n", static_cast<long long>(HANG_BOUND.count()));
-        std::abort();
-    }
-    return done.get();
-}
 
 // What the solution does to the objects it owns: how often the integrator advanced (on the
 // producer thread) and which objects were destroyed, in order (on the owner's thread).

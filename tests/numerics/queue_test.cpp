@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "checks.h"
+
 // Every allocation through operator new in this program, counted, so that a test can tell
 // whether a sequence of operations allocated at all.
 namespace {
@@ -36,6 +38,7 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace {
 
 using zv::Queue;
+using zv::test::expectThrowWithMessage;
 
 // An item that counts its live instances, so that a leak or a double destruction shows.
 struct Counted {
@@ -53,16 +56,6 @@ protected:
     void SetUp() override { Counted::live = 0; }
     void TearDown() override { EXPECT_EQ(Counted::live, 0); }
 };
-
-template <typename E, typename F>
-void expectThrowWithMessage(F&& f, const std::string& message) {
-    try {
-        f();
-        ADD_FAILURE() << "no exception, expected: " << message;
-    } catch (const E& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
 
 void pushAll(Queue<Counted>& q, std::initializer_list<int> values) {
     for (int v : values) {
