@@ -1,7 +1,8 @@
 #include "app/entry.h"
 
-#include <QProcess>
 #include <QtTest>
+
+#include "../probe_run.h"
 
 namespace {
 
@@ -36,28 +37,20 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(int, exitCode);
         QFETCH(QString, report);
-        QProcess probe;
-        probe.start(QStringLiteral(ZV_ENTRY_PROBE), {mode});
-        QVERIFY(probe.waitForStarted());
-        if (!probe.waitForFinished(PROBE_TIMEOUT_MS)) {
-            probe.kill();
-            probe.waitForFinished();
-            QFAIL("the probe did not end");
+        zv::test::ProbeOutput probe;
+        zv::test::runProbe(QStringLiteral(ZV_ENTRY_PROBE), {mode}, PROBE_TIMEOUT_MS, exitCode,
+                           probe);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
-        // A crash (std::terminate, abort) is not a report.
-        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(probe.exitCode(), exitCode);
-        QVERIFY2(!errors.contains("Qt has caught an exception"), qPrintable(errors));
-        // Under a sanitizer, a report would otherwise hide behind the expected status 1.
-        QVERIFY2(!errors.contains("Sanitizer:"), qPrintable(errors));
+        const QString& errors = probe.errors;
         if (report.isEmpty()) {
             QVERIFY2(!errors.contains("exception caught", Qt::CaseInsensitive), qPrintable(errors));
         } else {
             QVERIFY2(errors.contains(report), qPrintable(errors));
             QCOMPARE(errors.count("xception caught"), 1);
         }
-        QCOMPARE(probe.readAllStandardOutput(), QByteArray());
+        QCOMPARE(probe.output, QByteArray());
     }
 };
 

@@ -5,8 +5,9 @@
 
 #include "view/canvas_updater.h"
 
-#include <QProcess>
 #include <QtTest>
+
+#include "../probe_run.h"
 
 namespace {
 
@@ -23,21 +24,12 @@ class CanvasFaultTest : public QObject {
 
 private slots:
     void failedTickEndsTheProgramWithAReport() {
-        QProcess probe;
-        probe.start(QStringLiteral(ZV_CANVAS_FAULT_PROBE), {});
-        QVERIFY(probe.waitForStarted());
-        if (!probe.waitForFinished(PROBE_TIMEOUT_MS)) {
-            probe.kill();
-            probe.waitForFinished();
-            QFAIL("the probe did not end");
+        zv::test::ProbeOutput probe;
+        zv::test::runProbe(QStringLiteral(ZV_CANVAS_FAULT_PROBE), {}, PROBE_TIMEOUT_MS, 1, probe);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
-        // A crash (std::terminate, abort) is not a report.
-        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(probe.exitCode(), 1);
-        QVERIFY2(!errors.contains("Qt has caught an exception"), qPrintable(errors));
-        // Under a sanitizer, a report would otherwise hide behind the expected status 1.
-        QVERIFY2(!errors.contains("Sanitizer:"), qPrintable(errors));
+        const QString& errors = probe.errors;
         QVERIFY2(errors.contains(REPORT), qPrintable(errors));
         QCOMPARE(errors.count("xception caught"), 1);
     }
