@@ -109,7 +109,10 @@ Canvas::Canvas(int fps, QWidget* parent)
     addRunListener(&record);
     frameTimer.setInterval(1000 / fps);
     updateTimer.setInterval(1000 / fps);
-    connect(&frameTimer, &QTimer::timeout, this, qOverload<>(&QWidget::repaint));
+    // At exactly the interval: Qt's default coarse timers may fire up to 5 % early or late.
+    frameTimer.setTimerType(Qt::PreciseTimer);
+    updateTimer.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer, &QTimer::timeout, this, &Canvas::paintFrame);
     connect(&updateTimer, &QTimer::timeout, &updater, &CanvasUpdater::update);
     // The last act of the updater thread, on that thread: a timer is stopped on its own thread,
     // and runMutex, which the destructor takes after the join, orders every tick before the
@@ -367,6 +370,13 @@ void Canvas::pause() {
     }
 }
 
+void Canvas::paintFrame() {
+    if (tickPainted.isValid() && !tickPainted.hasExpired(frameTimer.interval() * 3 / 2)) {
+        return;
+    }
+    repaint();
+}
+
 void Canvas::update() {
     std::lock_guard lock(runMutex);
     try {
@@ -434,6 +444,10 @@ void Canvas::tickLocked(ODESolution<T>& solution) {
     }
     if (!exhausted) {
         sampleRateLocked(now, static_cast<double>(shownAt));
+    }
+    // Queued by name: the call is made and carried inside Qt, with nothing of this thread's in it.
+    if (!tickShowPending.exchange(true)) {
+        QMetaObject::invokeMethod(this, "repaint", Qt::QueuedConnection);
     }
     if (!listeners.empty()) {
         shownState.assign(state.begin(), state.end());
@@ -624,6 +638,9 @@ void Canvas::project() {
 }
 
 void Canvas::paintGL() {
+    if (tickShowPending.exchange(false)) {
+        tickPainted.start();
+    }
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
     if (running()) {

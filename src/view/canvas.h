@@ -12,6 +12,11 @@
 //   active.
 // - The updater thread runs the update tick (updater, driven by updateTimer). Each running
 //   solution has a producer thread of its own.
+// - Painting. frameTimer repaints every frame while no tick brings fresh states; while ticks do,
+//   each fresh state is painted as soon as it is published (the tick queues a repaint on the GUI
+//   thread), so that no state is painted twice and none skipped, as two free-running timers of
+//   the same period would do whenever their phases meet. tickShowPending, atomic, keeps at most
+//   one such repaint queued, so a slow painter never falls behind a growing queue.
 // - runMutex serialises start, stop, pause and the update tick for their whole bodies; it guards
 //   the two solutions, the clock, startOffset, pausedAt and runPendulum. The tick reads the run's
 //   chain from runPendulum, never from setupPendulum, which the GUI thread may change meanwhile.
@@ -26,6 +31,7 @@
 // Keys, while the canvas has the keyboard focus (a click gives it): Ctrl+C copies the picture to
 // the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -36,6 +42,7 @@
 #include <utility>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QOpenGLWidget>
 #include <QPointF>
 #include <QString>
@@ -145,6 +152,10 @@ protected:
 private:
     friend struct CanvasPeer;  // the test suites' access to the canvas's state
 
+    // frameTimer's timeout: a repaint unless a fresh state was painted within the last frame and
+    // a half.
+    void paintFrame();
+
     // Widget pixels to model coordinates: the inverse of the projection and the drawing scale.
     math::vector2<float> toLocal(const QPointF& p) const;
     // With no node held, the hover test at m (model coordinates); with one held, a drag step.
@@ -190,6 +201,8 @@ private:
     mutable std::mutex timeMutex;
     std::mutex runMutex;
     QTimer frameTimer;
+    QElapsedTimer tickPainted;                  // GUI thread: since a fresh state was painted
+    std::atomic<bool> tickShowPending = false;  // a fresh state awaits its repaint
     CanvasUpdater updater;
     QThread updaterThread;
     QTimer updateTimer;  // lives in updaterThread

@@ -30,11 +30,11 @@ namespace {
 
 using zv::Canvas;
 using zv::CanvasPeer;
-using zv::test::deflectionsOf;
 using zv::Pendulum;
-using zv::test::ManualClock;
 using zv::test::BACKGROUND;
 using zv::test::BLACK;
+using zv::test::deflectionsOf;
+using zv::test::ManualClock;
 using zv::test::WEIGHT_BLUE;
 using zv::test::WHITE;
 
@@ -261,6 +261,25 @@ struct Rig {
     float time() { return CanvasPeer::displayTime(canvas); }
 };
 
+// The run time the canvas shows at each of its paint events, read as the event arrives.
+class PaintedTimes : public QObject {
+public:
+    explicit PaintedTimes(Canvas& canvas) : canvas(canvas) { canvas.installEventFilter(this); }
+    ~PaintedTimes() override { canvas.removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &canvas && event->type() == QEvent::Paint) {
+            times.push_back(CanvasPeer::displayTime(canvas));
+        }
+        return false;
+    }
+
+    std::vector<float> times;
+
+private:
+    Canvas& canvas;
+};
+
 class CanvasDriverTest : public QObject {
     Q_OBJECT
 
@@ -312,6 +331,24 @@ private slots:
 
     // Between points the drawn chain is the solution of the equations at that time, up to the
     // interpolation.
+    // A tick that publishes a state has it painted without waiting for the frame timer, which
+    // is stopped here: each state is painted once, in step with the ticks, and none is skipped.
+    void aPublishedStateIsPaintedWithoutTheFrameTimer() {
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        CanvasPeer::frameTimer(rig.canvas).stop();
+        setUp(rig.canvas, CHAIN);
+        rig.canvas.start();
+        PaintedTimes painted(rig.canvas);
+        for (int k = 1; k <= 5; ++k) {
+            rig.clock->advance(40);
+            rig.tick();
+            QTRY_VERIFY_WITH_TIMEOUT(!painted.times.empty() && painted.times.back() == rig.time(),
+                                     TICK_TIMEOUT_MS);
+        }
+        rig.canvas.stop();
+    }
+
     void drawnChainFollowsTheEquationsBetweenPoints() {
         Rig rig;
         setUp(rig.canvas, CHAIN);

@@ -1,7 +1,7 @@
 #pragma once
-// The test suites' access to a canvas's state, and the deflections of a pendulum as a list. Canvas names this struct as a friend, so it lives
-// in namespace zv rather than in a test's anonymous namespace. What the update tick writes is read
-// under the lock the tick writes it with.
+// The test suites' access to a canvas's state, and the deflections of a pendulum as a list. Canvas
+// names this struct as a friend, so it lives in namespace zv rather than in a test's anonymous
+// namespace. What the update tick writes is read under the lock the tick writes it with.
 
 #include <chrono>
 #include <functional>
@@ -42,6 +42,8 @@ struct CanvasPeer {
         std::lock_guard lock(c.pendulumMutex);
         return c.currentPendulum;
     }
+    // The timer that repaints while no tick brings fresh states.
+    static QTimer& frameTimer(Canvas& c) { return c.frameTimer; }
     static float displayTime(Canvas& c) {
         std::lock_guard lock(c.timeMutex);
         return c.displayTime;
