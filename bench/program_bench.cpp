@@ -4,9 +4,11 @@
 //
 // Counters: first_frame_ms, the time from the process's launch to the first frame on screen;
 // fps_idle, the frame rate over the 5 s before Start, with no run; fps_mean and fps_min (over
-// whole seconds) of the frames painted during the run; lag_mean_ms,
-// lag_p99_ms and lag_max_ms, how far the run time on screen trails the wall clock at each frame
-// (the tick refreshes it every 33 ms, so up to a frame of it is by design); rt_factor, the run
+// whole seconds) of the frames painted during the run; lag_mean_ms, lag_p99_ms and lag_max_ms,
+// how far the run time on screen trails the wall clock at each frame (the tick refreshes it
+// every 33 ms, so up to a frame of it is by design), and frames_late, the frames more than one
+// frame behind; frames_repeated, the frames that showed the same run time as the one before (a
+// stutter: the chain stands still for a frame, then jumps two ticks' worth); rt_factor, the run
 // time shown at the end over the wall time since Start, and steps/s; peak_rss_MB, the most
 // memory the process has held, read at the end of the minute. Needs a display: run it under
 // xvfb-run where there is none.
@@ -23,6 +25,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -87,10 +90,33 @@ struct Measurement {
     Clock::time_point started;
     std::vector<double> lagsMs;
     std::vector<int> framesPerSecond;
+    float paintedTime = 0;  // the run time the canvas read for the frame being painted
     float shownTime = 0;
+    int repeatedFrames = 0;
     double runSeconds = 0;
     double peakRssMb = 0;
     std::string error;
+};
+
+// Notes the run time the canvas is about to paint: a paint event reaches the filter just before
+// the canvas's paintGL reads the same value, which a later tick may have changed by the time the
+// frame is swapped.
+class PaintWatch : public QObject {
+public:
+    // A child of the canvas, which deletes it.
+    PaintWatch(zv::Canvas& canvas, float& painted)
+        : QObject(&canvas), canvas(canvas), painted(painted) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &canvas && event->type() == QEvent::Paint) {
+            painted = zv::CanvasPeer::displayTime(canvas);
+        }
+        return false;
+    }
+
+private:
+    zv::Canvas& canvas;
+    float& painted;
 };
 
 // Sets the panel to the worst case and presses Start; false if a control is missing.
@@ -133,6 +159,7 @@ void BM_Program(benchmark::State& state) {
                 QTimer::singleShot(0, &app, &QApplication::quit);
                 return;
             }
+            canvas->installEventFilter(new PaintWatch(*canvas, m.paintedTime));
             QObject::connect(canvas, &QOpenGLWidget::frameSwapped, canvas, [&m, canvas, window] {
                 if (m.firstFrameMs < 0) {
                     m.firstFrameMs = secondsSinceLaunch() * 1000;
@@ -161,7 +188,7 @@ void BM_Program(benchmark::State& state) {
                     return;
                 }
                 const double wall = std::chrono::duration<double>(Clock::now() - m.started).count();
-                const float shown = zv::CanvasPeer::displayTime(*canvas);
+                const float shown = m.paintedTime;
                 const auto second = static_cast<std::size_t>(wall);
                 if (second < RUN_SECONDS) {
                     m.framesPerSecond.resize(std::max(m.framesPerSecond.size(), second + 1));
@@ -169,6 +196,7 @@ void BM_Program(benchmark::State& state) {
                 }
                 if (shown > 0) {  // the first tick has run
                     m.lagsMs.push_back((wall - shown) * 1000);
+                    m.repeatedFrames += shown == m.shownTime;
                     m.shownTime = shown;
                 }
             });
@@ -203,6 +231,7 @@ void BM_Program(benchmark::State& state) {
     state.counters["lag_max_ms"] = lags.back();
     state.counters["frames_late"] =
         double(std::count_if(lags.begin(), lags.end(), [](double l) { return l > FRAME_MS; }));
+    state.counters["frames_repeated"] = m.repeatedFrames;
     state.counters["rt_factor"] = double(m.shownTime) / m.runSeconds;
     state.counters["steps/s"] = double(m.shownTime) / h / m.runSeconds;
     state.counters["peak_rss_MB"] = m.peakRssMb;
