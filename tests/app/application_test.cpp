@@ -178,8 +178,8 @@ private slots:
     void tabReachesTheCanvasAfterThePanel() {
         QMainWindow* window = mainWindow();
         QVERIFY(window != nullptr);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window, DISPLAY_TIMEOUT_MS));
+        // Keys go to the window's focus widget, whether or not the display has made the window
+        // active: other suites' windows on the shared display may take the activation.
         auto* central = static_cast<zv::CentralWidget*>(window->centralWidget());
         zv::Canvas* canvas = &central->view();
         QWidget* last = central->controls().lastTabStop();
@@ -199,9 +199,9 @@ private slots:
         QCOMPARE(first, static_cast<QWidget*>(start));
 
         last->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), last, DISPLAY_TIMEOUT_MS);
+        QCOMPARE(window->focusWidget(), last);
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(canvas));
+        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(canvas));
 
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);
@@ -209,11 +209,11 @@ private slots:
                  canvas->size() * canvas->devicePixelRatio());
 
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(start));
+        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(start));
         QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(canvas));
+        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(canvas));
         QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), last);
+        QCOMPARE(window->focusWidget(), last);
     }
 };
 
