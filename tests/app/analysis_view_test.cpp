@@ -113,9 +113,10 @@ zv::RunAnalysis::Snapshot latest(const zv::AnalysisDock& dock) {
     return s;
 }
 
+// F2 is a window shortcut, which answers only in the active window. Other suites' windows on the
+// shared display may take the activation: ask again until it holds.
 void pressF2(const Window& w) {
-    w.main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.main));
+    QTRY_VERIFY_WITH_TIMEOUT((w.main->activateWindow(), w.main->isActiveWindow()), 30000);
     QTest::keyClick(w.main->windowHandle(), Qt::Key_F2);
 }
 
