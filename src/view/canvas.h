@@ -28,8 +28,8 @@
 //
 // Ownership: every member is held by value, except the clock, owned through a unique_ptr.
 //
-// Keys, while the canvas has the keyboard focus (a click gives it): Ctrl+C copies the picture to
-// the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text.
+// Keys, while the canvas has the keyboard focus (a click or Tab gives it): Ctrl+C copies the
+// picture to the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text.
 
 #include <atomic>
 #include <chrono>
