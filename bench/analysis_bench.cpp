@@ -7,8 +7,9 @@
 // 128 segments) and x_integration (a tick's cost over that of integrating its 33 ms).
 //
 // BM_ListenerTick is the same work as the canvas's updater pays for it: RunAnalysis::stateShown
-// with the view shown (balance, modes, history, under the analysis's lock) and hidden (one
-// atomic load), on the widened double state that the canvas hands its listeners.
+// with the view shown (balance, modes, history, under the analysis's lock) and hidden (balance
+// and history, which count from the run's start either way), on the widened double state that
+// the canvas hands its listeners.
 
 #include <benchmark/benchmark.h>
 
@@ -141,9 +142,9 @@ void BM_ListenerTick(benchmark::State& state) {
 
     zv::RunAnalysis analysis;
     analysis.setActive(shown);
+    // The start builds the modes and takes the initial state, once a run: not a tick's cost.
+    setup.initialState = y0;
     analysis.runStarted(setup);
-    // The first shown state builds the modes, once a run: not a tick's cost.
-    analysis.stateShown(0.0, y0);
     double tickTime = 0;
     long tickCount = 0;
     double offset = 0;

@@ -26,6 +26,7 @@ EnergyBalance::EnergyBalance(const ChainParameters& parameters)
 void EnergyBalance::reset() {
     current = Energies{};
     previous = Powers{};
+    state.clear();
     sampled = false;
 }
 
@@ -37,7 +38,9 @@ const EnergyBalance::Energies& EnergyBalance::addWidenedSample(double t) {
     const double c2 = params.quadraticDragCoeff();
     const double* const x = state.data();
     const double* const v = x + n + 1;
-    const std::vector<double> rate = equation(t, state);
+    // Into a kept array: the same values as equation(t, state), without an allocation a sample.
+    rate.resize(state.size());
+    equation.evaluate(t, state.data(), state.size(), rate.data());
     const double* const a = rate.data() + n + 1;
 
     double speedSq = 0;        // Σ v_i²

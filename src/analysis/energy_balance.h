@@ -65,6 +65,8 @@ public:
     void reset();
     bool hasSamples() const { return sampled; }
     const Energies& energies() const { return current; }
+    // The latest sample's state, widened to double; empty before any sample.
+    const std::vector<double>& latestState() const { return state; }
 
     // Takes the state at time t of the chain's layout (x_0 … x_n, then v_0 … v_n; v_0 is not
     // read) and accumulates the work and losses since the previous sample. Times should grow along
@@ -98,6 +100,7 @@ private:
     ChainParameters params;
     PendulumODEFun<double> equation;  // gives the accelerations for the powers' derivatives
     std::vector<double> state;        // the latest sample in double
+    std::vector<double> rate;         // the equation's right-hand side at it
     Energies current;
     Powers previous;
     bool sampled = false;

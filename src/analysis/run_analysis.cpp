@@ -6,11 +6,18 @@ namespace zv {
 
 void RunAnalysis::setActive(bool value) {
     std::lock_guard lock(mutex);
-    if (value && !active.load(std::memory_order_relaxed)) {
-        // Whatever happened while inactive went unaccounted.
-        accountingStale = true;
+    if (value && !active) {
+        // The energy per mode was left as it was while inactive.
+        active = true;
+        projectLatestLocked();
+        return;
     }
-    active.store(value, std::memory_order_relaxed);
+    active = value;
+}
+
+bool RunAnalysis::isActive() const {
+    std::lock_guard lock(mutex);
+    return active;
 }
 
 bool RunAnalysis::snapshot(Snapshot& out) const {
@@ -23,24 +30,22 @@ bool RunAnalysis::snapshot(Snapshot& out) const {
 }
 
 void RunAnalysis::runStarted(const RunSetup& runSetup) {
-    // Kept even while inactive (a copy of a few numbers, once a run), so that an activation
-    // during the run can begin its accounting.
     std::lock_guard lock(mutex);
     setup = runSetup;
-    accountingStale = true;
-    // The previous run's numbers are not this one's.
-    clearPublishedLocked();
+    beginAccountingLocked();
+    // The run's own start, before any tick: whatever the driver and the drag do up to the first
+    // state shown counts too.
+    const std::vector<double>& initial = setup->initialState;
+    if (initial.size() == 2 * (static_cast<std::size_t>(setup->chain.segmentCount) + 1)) {
+        accountLocked(0.0, initial);
+    }
 }
 
 void RunAnalysis::stateShown(double t, const std::vector<double>& state) {
-    if (!active.load(std::memory_order_relaxed)) {
-        return;
-    }
     std::lock_guard lock(mutex);
     const std::size_t size =
         setup ? 2 * (static_cast<std::size_t>(setup->chain.segmentCount) + 1) : 0;
-    // No start seen (activated during a run begun while inactive), or a state of another
-    // chain: nothing to account it against.
+    // No start seen, or a state of another chain: nothing to account it against.
     if (state.size() != size) {
         return;
     }
@@ -50,19 +55,7 @@ void RunAnalysis::stateShown(double t, const std::vector<double>& state) {
             return;
         }
     }
-    if (accountingStale) {
-        beginAccountingLocked();
-    }
-    const ChainParameters& chain = setup->chain;
-    published.current = balance->addSample(t, state);
-    const NormalModes::ModalState modal =
-        modes->project(state, chain.anchorVelocity(t), chain.nodeMass);
-    published.modeEnergies.assign(modal.energy.begin(), modal.energy.end());
-    published.hasSamples = true;
-    if (published.history.empty() || ++sinceRecorded >= stride) {
-        recordLocked();
-    }
-    ++published.version;
+    accountLocked(t, state);
 }
 
 void RunAnalysis::beginAccountingLocked() {
@@ -74,11 +67,33 @@ void RunAnalysis::beginAccountingLocked() {
     }
     stride = 1;
     sinceRecorded = 0;
-    if (published.hasSamples) {
-        clearPublishedLocked();
-    }
+    // The previous run's numbers are not this one's.
+    clearPublishedLocked();
     published.history.reserve(HISTORY_LIMIT);
-    accountingStale = false;
+}
+
+void RunAnalysis::accountLocked(double t, const std::vector<double>& state) {
+    published.current = balance->addSample(t, state);
+    if (active) {
+        projectLatestLocked();
+    }
+    published.hasSamples = true;
+    if (published.history.empty() || ++sinceRecorded >= stride) {
+        recordLocked();
+    }
+    ++published.version;
+}
+
+void RunAnalysis::projectLatestLocked() {
+    if (!balance || !balance->hasSamples()) {
+        return;
+    }
+    const ChainParameters& chain = setup->chain;
+    const double t = balance->energies().time;
+    const NormalModes::ModalState modal =
+        modes->project(balance->latestState(), chain.anchorVelocity(t), chain.nodeMass);
+    published.modeEnergies.assign(modal.energy.begin(), modal.energy.end());
+    ++published.version;
 }
 
 void RunAnalysis::clearPublishedLocked() {

@@ -1,22 +1,21 @@
 #pragma once
-// The live analysis of a canvas's runs: follows each run as a RunListener, feeds every state
-// shown to an EnergyBalance and projects it on the normal modes, and keeps what a viewer draws:
-// the latest energies, a bounded history of them against run time, and the energy per mode.
+// The live analysis of a canvas's runs: follows each run as a RunListener, feeds its initial
+// state and every state shown to an EnergyBalance, projects the states on the normal modes, and
+// keeps what a viewer draws: the latest energies, a bounded history of them against run time,
+// and the energy per mode.
+//
+// The balance counts from the run's start whether a viewer watches or not, so that a view opened
+// during a run (or a pause) shows the true balance: the energies and their history cost a few
+// hundred operations a tick at 128 segments. Only the modal projection, O(n²), waits for an
+// active viewer; activation projects the latest state at once.
 //
 // Threads and locks:
 // - runStarted and stateShown come from the canvas (GUI thread and updater thread), never
-//   together. While the analysis is inactive (its view hidden) stateShown returns at once, after
-//   one atomic load: an inactive analysis costs the tick nothing it could notice. runStarted
-//   still keeps the run's chain (a few numbers, once a run) for an activation during the run.
-// - setActive and snapshot come from the viewer, on any thread.
-// - mutex guards everything but the active flag; snapshot copies under it and the tick's
-//   arithmetic runs under it too (O(n²) for the modal projection, well under a millisecond at
-//   128 segments), so a viewer never sees a half-updated sample.
-//
-// An analysis made active during a run begins its accounting at the next state shown: the
-// driver's work and the drag losses count from there, and the history restarts.
+//   together.
+// - setActive, isActive and snapshot come from the viewer, on any thread.
+// - mutex guards every member; snapshot copies under it and the tick's arithmetic runs under it
+//   too (well under a millisecond at 128 segments), so a viewer never sees a half-updated sample.
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,8 +41,7 @@ public:
     struct Snapshot {
         // Grows with every change; a viewer redraws only when it moved.
         std::uint64_t version = 0;
-        // Counts restarts of the history (a fresh start, or an activation during a run after
-        // samples were shown); a change tells the viewer that the history began anew.
+        // Counts fresh starts; a change tells the viewer that the history began anew.
         std::uint64_t accounting = 0;
         bool hasSamples = false;
         EnergyBalance::Energies current;
@@ -53,9 +51,9 @@ public:
 
     RunAnalysis() = default;
 
-    // An inactive analysis ignores the run; activation takes effect at the next call.
+    // An inactive analysis keeps the balance but leaves the energy per mode as it was.
     void setActive(bool active);
-    bool isActive() const { return active.load(std::memory_order_relaxed); }
+    bool isActive() const;
 
     // Fills out with the current state unless out.version is already current; returns whether
     // it changed out.
@@ -67,16 +65,19 @@ public:
 private:
     // Under mutex: a fresh accounting with the run's chain.
     void beginAccountingLocked();
+    // Under mutex: takes a state of the run's chain into the balance, the history and, while
+    // active, the energy per mode.
+    void accountLocked(double t, const std::vector<double>& state);
+    // Under mutex: the energy per mode of the latest state accounted.
+    void projectLatestLocked();
     // Under mutex: forgets the samples published, for a new history.
     void clearPublishedLocked();
     // Under mutex: appends the latest energies to the history, thinning it when full.
     void recordLocked();
 
-    std::atomic<bool> active = false;
-
     mutable std::mutex mutex;
+    bool active = false;
     std::optional<RunSetup> setup;             // of the latest fresh start, if any
-    bool accountingStale = true;               // begin anew at the next state shown
     std::optional<EnergyBalance> balance;      // the current run's accounting
     std::unique_ptr<const NormalModes> modes;  // kept while the chain's count and length stay
     std::size_t stride = 1;                    // record every stride-th state

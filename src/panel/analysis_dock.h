@@ -6,7 +6,8 @@
 // The energies come from a RunAnalysis that the dock registers with the canvas: it computes on
 // the updater thread from the states the tick shows, and the dock pulls a snapshot of it at the
 // frame rate while shown. Hidden, the dock stops its timer and deactivates the analysis, which
-// then costs the tick one atomic load.
+// then keeps only the balance and its history (so that the view shows them from the run's start
+// whenever it opens) and leaves the energy per mode.
 //
 // The dock's owner tells it the set-up chain's segment count and length and whether a run is
 // active (a mode can be excited only while stopped); shownChanged tells the owner when the dock

@@ -214,6 +214,12 @@ RunSetup Canvas::runSetupLocked() const {
     setup.integratorKind = integratorKind;
     setup.precisionKind = precisionKind;
     setup.step = runStep;
+    // As startFreshLocked builds it: the deflections, then as many zero velocities.
+    const unsigned int n = runPendulum.weightCnt();
+    setup.initialState.assign(2 * static_cast<std::size_t>(n), 0.0);
+    for (unsigned int i = 0; i < n; ++i) {
+        setup.initialState[i] = runPendulum.deflection(static_cast<int>(i));
+    }
     return setup;
 }
 

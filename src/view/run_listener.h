@@ -10,12 +10,16 @@
 
 namespace zv {
 
-// The chain and the numerical settings of one run, as they were at its fresh start.
+// The chain and the numerical settings of one run, as they were at its fresh start, and the
+// state it starts from at run time 0.
 struct RunSetup {
     ChainParameters chain;
     int integratorKind = 0;  // 0 = Euler, 1 = RK4
     int precisionKind = 0;   // 0 = single, 1 = double precision
     double step = 0.0;       // s
+    // x_0 … x_n, then v_0 … v_n, the run's own initial values widened to double; the first tick
+    // shows a later state, up to a frame later.
+    std::vector<double> initialState;
 };
 
 class RunListener {

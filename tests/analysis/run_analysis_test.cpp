@@ -68,8 +68,9 @@ void expectSameEnergies(const zv::EnergyBalance::Energies& got,
 }
 
 // The listener's numbers for a short run are those of an EnergyBalance and of the modal
-// projection fed the same states directly; a run started while inactive is ignored, and an
-// activation during a run begins the accounting at the next state.
+// projection fed the same states directly. The balance counts every state, whether the analysis
+// is active or not; the energy per mode waits for activation, which projects the latest state at
+// once.
 struct FollowCase {
     const char* name;
     int segments;
@@ -87,23 +88,34 @@ TEST_P(RunAnalysisFollowTest, EnergiesAreThoseOfTheBalanceAndModesFedDirectly) {
     const FollowCase& c = GetParam();
     const zv::RunSetup setup = drivenSetup(c.segments);
     const auto states = shownStates(setup.chain, c.ticks);
+    const zv::NormalModes modes(c.segments, setup.chain.segmentLength);
+    const auto modalEnergies = [&](const zv::ODE<double>::Point& p) {
+        return modes.project(p.y, setup.chain.anchorVelocity(p.t), setup.chain.nodeMass).energy;
+    };
+    const auto expectModes = [&](const zv::RunAnalysis::Snapshot& snap,
+                                 const zv::ODE<double>::Point& p) {
+        const Eigen::VectorXd modal = modalEnergies(p);
+        ASSERT_EQ(snap.modeEnergies.size(), static_cast<std::size_t>(c.segments));
+        for (int k = 0; k < c.segments; ++k) {
+            EXPECT_EQ(snap.modeEnergies[k], modal[k]) << "mode " << k;
+        }
+    };
 
     zv::RunAnalysis analysis;
     zv::RunAnalysis::Snapshot snap;
     analysis.setActive(c.activatedAtTick == 0);
     analysis.runStarted(setup);
-    for (int k = 0; k < c.activatedAtTick; ++k) {
-        analysis.stateShown(states[k].t, states[k].y);
-    }
-    analysis.snapshot(snap);
-    EXPECT_FALSE(snap.hasSamples) << "an inactive analysis ignores the run";
-    EXPECT_TRUE(snap.history.empty());
-    analysis.setActive(true);
-
     zv::EnergyBalance balance(setup.chain);
-    const zv::NormalModes modes(c.segments, setup.chain.segmentLength);
     std::vector<zv::EnergyBalance::Energies> expected;
-    for (int k = c.activatedAtTick; k < c.ticks; ++k) {
+    for (int k = 0; k < c.ticks; ++k) {
+        if (k == c.activatedAtTick && k > 0) {
+            analysis.snapshot(snap);
+            EXPECT_TRUE(snap.hasSamples) << "the balance counts while inactive";
+            EXPECT_TRUE(snap.modeEnergies.empty()) << "no projection while inactive";
+            analysis.setActive(true);
+            ASSERT_TRUE(analysis.snapshot(snap));
+            expectModes(snap, states[k - 1]);
+        }
         analysis.stateShown(states[k].t, states[k].y);
         expected.push_back(balance.addSample(states[k].t, states[k].y));
     }
@@ -117,18 +129,11 @@ TEST_P(RunAnalysisFollowTest, EnergiesAreThoseOfTheBalanceAndModesFedDirectly) {
         SCOPED_TRACE(testing::Message() << "sample " << i);
         expectSameEnergies(snap.history[i], expected[i]);
     }
-    EXPECT_EQ(snap.history.front().driverWork, 0.0) << "the accounting starts at activation";
+    EXPECT_EQ(snap.history.front().driverWork, 0.0) << "with no initial state, the first state";
     EXPECT_GT(std::abs(snap.current.driverWork), 0.0);
     EXPECT_GT(snap.current.linearDragLoss, 0.0);
     EXPECT_GT(snap.current.quadraticDragLoss, 0.0);
-
-    const auto& last = states.back();
-    const Eigen::VectorXd modal =
-        modes.project(last.y, setup.chain.anchorVelocity(last.t), setup.chain.nodeMass).energy;
-    ASSERT_EQ(snap.modeEnergies.size(), static_cast<std::size_t>(c.segments));
-    for (int k = 0; k < c.segments; ++k) {
-        EXPECT_EQ(snap.modeEnergies[k], modal[k]) << "mode " << k;
-    }
+    expectModes(snap, states.back());
     EXPECT_FALSE(analysis.snapshot(snap)) << "nothing new since the last snapshot";
 }
 
@@ -137,6 +142,40 @@ INSTANTIATE_TEST_SUITE_P(Runs, RunAnalysisFollowTest,
                                            FollowCase{"ActivatedDuringTheRun", 3, 120, 40},
                                            FollowCase{"ManySegments", 128, 30, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Given the run's initial state, the accounting begins at run time 0 with it, so that the
+// driver's work and the losses before the first tick count; an analysis activated mid-run shows
+// the same energies as one active from the start.
+TEST(RunAnalysisTest, AccountingBeginsAtTheInitialStateWhetherActiveOrNot) {
+    zv::RunSetup setup = drivenSetup(3);
+    const auto states = shownStates(setup.chain, 60);
+    setup.initialState = states.front().y;
+    zv::RunAnalysis watched;
+    zv::RunAnalysis unwatched;
+    watched.setActive(true);
+    watched.runStarted(setup);
+    unwatched.runStarted(setup);
+    zv::EnergyBalance balance(setup.chain);
+    balance.addSample(0.0, setup.initialState);
+    // The first tick shows the chain a tick after the start.
+    for (std::size_t k = 1; k < states.size(); ++k) {
+        watched.stateShown(states[k].t, states[k].y);
+        unwatched.stateShown(states[k].t, states[k].y);
+        balance.addSample(states[k].t, states[k].y);
+    }
+    unwatched.setActive(true);
+    zv::RunAnalysis::Snapshot w;
+    zv::RunAnalysis::Snapshot u;
+    ASSERT_TRUE(watched.snapshot(w));
+    ASSERT_TRUE(unwatched.snapshot(u));
+    expectSameEnergies(w.current, balance.energies());
+    expectSameEnergies(u.current, balance.energies());
+    ASSERT_EQ(u.history.size(), states.size());
+    EXPECT_EQ(u.history.front().time, 0.0);
+    EXPECT_EQ(u.history.front().total, w.history.front().total);
+    EXPECT_EQ(u.modeEnergies, w.modeEnergies);
+    EXPECT_GT(std::abs(w.current.driverWork), 0.0);
+}
 
 // A long run keeps at most HISTORY_LIMIT samples, evenly spaced from the start of the run to
 // within one spacing of its latest state.

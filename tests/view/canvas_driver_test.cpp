@@ -19,6 +19,9 @@
 #include <QThread>
 #include <QtTest>
 
+#include "analysis/energy_balance.h"
+#include "analysis/normal_modes.h"
+#include "analysis/run_analysis.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
@@ -279,6 +282,36 @@ public:
 private:
     Canvas& canvas;
 };
+
+// The run clock as a real run finds it: the start reads it at run time 0, and by the first tick
+// some milliseconds have passed (up to a frame), so no tick shows run time 0. Moved by the test,
+// read by the updater thread: atomic.
+class LateFirstTickClock final : public zv::RunClock {
+public:
+    static constexpr std::int64_t FIRST_TICK_MS = 20;
+
+    void restart() override {
+        base = now.load();
+        started = false;
+    }
+    std::int64_t elapsed() const override {
+        // The first reading after a restart is the start's own.
+        return now.load() - base.load() + (started.exchange(true) ? FIRST_TICK_MS : 0);
+    }
+    void advance(std::int64_t ms) { now += ms; }
+
+private:
+    std::atomic<std::int64_t> now = 0;
+    std::atomic<std::int64_t> base = 0;
+    mutable std::atomic<bool> started = false;
+};
+
+// The energy balance over a run of the driven chain in the fluid, sampled a display frame apart:
+// integrated directly and sampled so, it keeps its first value to 6e-7 of the run's largest
+// energy (4.5 J); the display's spacing is what the program's ticks give the accounting.
+constexpr double BALANCE_SHARE = 1e-4;
+constexpr std::int64_t BALANCE_FRAME_MS = 33;
+constexpr double BALANCE_RUN_SECONDS = 20;
 
 class CanvasDriverTest : public QObject {
     Q_OBJECT
@@ -661,6 +694,12 @@ private slots:
         QCOMPARE(setup.integratorKind, 1);
         QCOMPARE(setup.precisionKind, 1);
         QCOMPARE(setup.step, double(STEP));
+        // The state the run starts from: the set-up deflections, at rest.
+        QCOMPARE(setup.initialState.size(), 2 * CHAIN.deflections.size());
+        for (std::size_t i = 0; i < CHAIN.deflections.size(); ++i) {
+            QCOMPARE(setup.initialState[i], double(CHAIN.deflections[i]));
+            QCOMPARE(setup.initialState[CHAIN.deflections.size() + i], 0.0);
+        }
 
         rig.clock->advance(250);
         rig.tick();
@@ -839,6 +878,79 @@ private slots:
         COMPARE_DEFLECTIONS(deflectionsOf(rig.drawn()), setup);
         rig.canvas.stop();
         rig.canvas.removeRunListener(&check);
+    }
+
+    // The run path as the program takes it: the updater thread's ticks feed the analysis, which
+    // follows the run from its start. Mode 2 of three segments, driven at that mode's resonance
+    // in a fluid with both drags, RK4 in double at 2^-12: total − driver work + losses stays the
+    // set-up chain's energy to a ten-thousandth of the run's largest energy for 20 s, although
+    // the first tick shows the chain some milliseconds after the start.
+    void energyBalanceHoldsFromTheRunsStart() {
+        Canvas canvas(30, nullptr);
+        auto owned = std::make_unique<LateFirstTickClock>();
+        LateFirstTickClock* clock = owned.get();
+        canvas.setClock(std::move(owned));
+        CanvasPeer::setTickBudget(canvas, std::chrono::milliseconds(TICK_TIMEOUT_MS));
+        canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
+        canvas.show();
+        Chain chain;
+        chain.angFrequency = 3.35f;  // the panel's Resonance 2 of this chain
+        chain.amplitude = 0.1f;
+        chain.viscosity = 1.0f;
+        chain.density = 50.0f;
+        const std::vector<double> mode2 = zv::NormalModes(chain.segments, chain.length)
+                                              .shape(1, zv::NormalModes::EXCITATION_FRACTION);
+        chain.deflections.assign(mode2.begin(), mode2.end());
+        setUp(canvas, chain);
+        canvas.setIntegrator("RK4");
+        canvas.setPrecision("Double");
+        canvas.setStepExp(12);
+        zv::RunAnalysis analysis;
+        analysis.setActive(true);
+        canvas.addRunListener(&analysis);
+
+        // The set-up chain's energy, at rest.
+        zv::ChainParameters parameters;
+        parameters.segmentCount = chain.segments;
+        parameters.segmentLength = chain.length;
+        parameters.nodeMass = chain.mass;
+        std::vector<double> atRest(2 * chain.deflections.size(), 0.0);
+        std::copy(chain.deflections.begin(), chain.deflections.end(), atRest.begin());
+        const double initial = zv::EnergyBalance(parameters).addSample(0.0, atRest).total;
+
+        canvas.start();
+        zv::RunAnalysis::Snapshot snapshot;
+        for (std::int64_t ms = BALANCE_FRAME_MS; ms <= BALANCE_RUN_SECONDS * 1000;
+             ms += BALANCE_FRAME_MS) {
+            clock->advance(BALANCE_FRAME_MS);
+            const double due = (ms + LateFirstTickClock::FIRST_TICK_MS) / 1000.0;
+            QElapsedTimer waited;
+            waited.start();
+            while (!(analysis.snapshot(snapshot), snapshot.current.time >= due)) {
+                QVERIFY2(waited.elapsed() < TICK_TIMEOUT_MS, "no tick reached the clock's time");
+                QTest::qWait(1);
+            }
+        }
+        canvas.stop();
+        canvas.removeRunListener(&analysis);
+
+        QVERIFY(snapshot.history.size() > 500);
+        double largest = 0;
+        double worst = 0;
+        for (const zv::EnergyBalance::Energies& e : snapshot.history) {
+            for (double v : {e.kinetic, e.potential, e.total, e.driverWork, e.linearDragLoss,
+                             e.quadraticDragLoss}) {
+                largest = std::max(largest, std::abs(v));
+            }
+            worst = std::max(worst, std::abs(e.balance - initial));
+        }
+        QVERIFY2(worst <= BALANCE_SHARE * largest,
+                 qPrintable(
+                     QString("balance off by %1 J, largest energy %2 J").arg(worst).arg(largest)));
+        // Every term was at work.
+        QVERIFY(snapshot.current.driverWork > 1.0);
+        QVERIFY(snapshot.current.linearDragLoss > 0.1);
+        QVERIFY(snapshot.current.quadraticDragLoss > 1.0);
     }
 
     // The set-up chain takes a whole shape at once while stopped, and none during a run.
