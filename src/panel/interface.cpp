@@ -1,5 +1,6 @@
 #include "panel/interface.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
@@ -61,28 +62,36 @@ QHBoxLayout* labelled(const QString& text, QWidget* control) {
     return row;
 }
 
-// Decides who gets a Space press while the watched widget has the keyboard focus: the widget
-// itself, or the window's Start / Pause shortcut. Qt asks the focus widget first with a shortcut
-// override; accepting it keeps the key from the shortcuts.
-class SpaceKeyOwner : public QObject {
+// Leaves Space to the window's Start / Pause shortcut while a watched widget has the keyboard
+// focus: Qt asks the focus widget first with a shortcut override, and a spin box or a button
+// would take the key for itself (a space typed, a button pressed). A watched button presses
+// itself on Enter or Return instead, so that the keyboard still reaches it.
+class SpaceToWindow : public QObject {
 public:
-    SpaceKeyOwner(bool widgetKeepsSpace, QObject* parent)
-        : QObject(parent), widgetKeepsSpace(widgetKeepsSpace) {}
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-                key->setAccepted(widgetKeepsSpace);
-                return true;
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) {
+            return QObject::eventFilter(watched, event);
+        }
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::ShortcutOverride && key->key() == Qt::Key_Space &&
+            key->modifiers() == Qt::NoModifier) {
+            key->setAccepted(false);
+            return true;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (event->type() == QEvent::KeyPress && button != nullptr && enter &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat()) {
+                button->click();
             }
+            return true;
         }
         return QObject::eventFilter(watched, event);
     }
-
-private:
-    const bool widgetKeepsSpace;
 };
 
 // Tooltip, accessible name and description of one input or button.
@@ -290,15 +299,15 @@ Interface::Interface(QWidget* parent)
     auto* analysisKey = new QShortcut(f2, &buttonWidget);
     analysisKey->setAutoRepeat(false);
     connect(analysisKey, &QShortcut::activated, &analysisButton, &QPushButton::click);
-    // A focused button presses itself on Space, and only itself. The spin boxes would swallow
-    // a space they cannot use; combo boxes leave it to the window already.
-    auto* buttonsKeepSpace = new SpaceKeyOwner(true, this);
+    // Space presses Start or Pause wherever the focus is, on a bar button too (each has its own
+    // key besides); Enter or Return presses the focused button. The spin boxes would swallow a
+    // space they cannot use; combo boxes leave it to the window already.
+    auto* spaceToWindow = new SpaceToWindow(this);
     for (QPushButton* button : {&startButton, &stopButton, &pauseButton, &analysisButton}) {
-        button->installEventFilter(buttonsKeepSpace);
+        button->installEventFilter(spaceToWindow);
     }
-    auto* inputsYieldSpace = new SpaceKeyOwner(false, this);
     for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>()) {
-        box->installEventFilter(inputsYieldSpace);
+        box->installEventFilter(spaceToWindow);
     }
 
     // The bar first, then the inputs top to bottom, one stop each.

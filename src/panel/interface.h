@@ -9,11 +9,12 @@
 // Labels and layouts are heap objects owned by the widget or layout they sit in.
 //
 // Keyboard: anywhere in the window Space presses whichever of Start and Pause is enabled and
-// Escape presses Stop, as clicks, so that keys and buttons can never disagree. A focused button
-// keeps Space for itself, as buttons do; the inputs leave it to the window (a space means nothing
-// in a number, and a combo box has its arrow keys). When a click disables the control holding
-// the focus, the focus moves to the button the next Space presses. The shortcuts and the key
-// filters are heap children, like the labels.
+// Escape presses Stop, as clicks, so that keys and buttons can never disagree. Space keeps that
+// meaning with the focus on a bar button too (each button has a key of its own: Escape for
+// Stop, F2 for Analysis), and Enter or Return presses the focused button; the inputs leave
+// Space to the window as well (a space means nothing in a number, and a combo box has its arrow
+// keys). When a click disables the control holding the focus, the focus moves to the button the
+// next Space presses. The shortcuts and the key filter are heap children, like the labels.
 //
 // At the right end of the bar a checkable "Analysis" button, and F2 anywhere in the window, show
 // and hide the analysis view; the owner keeps the button in step with the view.

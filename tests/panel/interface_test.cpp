@@ -744,9 +744,9 @@ private slots:
         }
     }
 
-    // One Space press clicks exactly one button, wherever the focus is. A focused button takes
-    // Space for itself; an input leaves it to Start / Pause. The focus then moves to the button
-    // the next Space presses, so a keyboard user is not dropped when a click locks the control.
+    // One Space press clicks exactly one button, Start or Pause, wherever the focus is, on a bar
+    // button too. The focus then moves to the button the next Space presses, so a keyboard user
+    // is not dropped when a click locks the control.
     void spaceWhereverTheFocusIs_data() {
         QTest::addColumn<bool>("going");
         QTest::addColumn<QString>("focus");
@@ -763,8 +763,12 @@ private slots:
         QTest::addRow("presets") << false << "Angluar frequency" << QStringList{"start"} << "Pause";
         QTest::addRow("Start") << false << "Start" << QStringList{"start"} << "Pause";
         QTest::addRow("Pause, going") << true << "Pause" << QStringList{"pause"} << "Start";
-        QTest::addRow("Stop, going: Stop itself")
-            << true << "Stop" << QStringList{"stop"} << "Start";
+        QTest::addRow("Stop, going: Pause, not Stop")
+            << true << "Stop" << QStringList{"pause"} << "Stop";
+        QTest::addRow("Analysis: Start, not Analysis")
+            << false << "Analysis" << QStringList{"start"} << "Analysis";
+        QTest::addRow("Analysis, going: Pause")
+            << true << "Analysis" << QStringList{"pause"} << "Analysis";
     }
     void spaceWhereverTheFocusIs() {
         QFETCH(bool, going);
@@ -790,8 +794,8 @@ private slots:
         QCOMPARE(p.log, defaultsBroadcast);
     }
 
-    // F2, a click and Space on the focused button toggle "Analysis", at rest or going; the owner
-    // setting the button reports a change only.
+    // F2, a click and Return on the focused button toggle "Analysis", at rest or going; the
+    // owner setting the button reports a change only.
     void analysisButtonToggles_data() {
         QTest::addColumn<bool>("going");
         QTest::addRow("at rest") << false;
@@ -812,12 +816,47 @@ private slots:
         QTest::mouseClick(analysis, Qt::LeftButton);
         QVERIFY(!analysis->isChecked());
         analysis->setFocus();
-        p.press(Qt::Key_Space);
+        p.press(Qt::Key_Return);
         QVERIFY(analysis->isChecked());
         p.panel.setAnalysisChecked(true);
         p.panel.setAnalysisChecked(false);
         QCOMPARE(p.log, (QStringList{entry("analysis", "shown"), entry("analysis", "hidden"),
                                      entry("analysis", "shown"), entry("analysis", "hidden")}));
+    }
+
+    // Enter or Return presses the focused bar button, and only that one: the keyboard reaches
+    // every button, though Space belongs to Start and Pause.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<bool>("going");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addRow("Return on Start")
+            << false << "Start" << int(Qt::Key_Return) << QStringList{"start"};
+        QTest::addRow("Enter on Stop, going")
+            << true << "Stop" << int(Qt::Key_Enter) << QStringList{"stop"};
+        QTest::addRow("Return on Pause, going")
+            << true << "Pause" << int(Qt::Key_Return) << QStringList{"pause"};
+        QTest::addRow("Return on Analysis") << false << "Analysis" << int(Qt::Key_Return)
+                                            << QStringList{entry("analysis", "shown")};
+        QTest::addRow("Return on an input: no button")
+            << false << "Integrator" << int(Qt::Key_Return) << QStringList{};
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(bool, going);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QStringList, sent);
+        Panel p;
+        QVERIFY(p.activate());
+        if (going) {
+            p.button("Start")->click();
+        }
+        p.control(focus)->setFocus();
+        QCOMPARE(focusName(p, everyControl), focus);
+        p.log.clear();
+        p.press(static_cast<Qt::Key>(key));
+        QCOMPARE(p.log, sent);
     }
 
     // Holding Space down sends auto-repeated presses; the run must not flicker to and fro.
