@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "panel/analysis_text.h"
 #include "panel/energy_chart.h"
 #include "panel/mode_bars.h"
 #include "view/canvas.h"
@@ -57,6 +58,13 @@ AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength
     modesLayout->addWidget(exciteButton);
     column->addWidget(modesBox);
 
+    // Whose numbers the two boxes below show. Its text never widens the dock.
+    caption = described(new QLabel(AnalysisText::runCaption(false, false, 0)), "Run shown",
+                        "The run whose energies are shown, and the run time of its latest "
+                        "state");
+    caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    column->addWidget(caption);
+
     auto* energyBox = new QGroupBox("Energy");
     auto* energyLayout = new QVBoxLayout(energyBox);
     chart = described(new EnergyChart, "Energy chart",
@@ -69,6 +77,8 @@ AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength
         const char* name = EnergyChart::SERIES_NAMES[i];
         auto* label = described(new QLabel("–"), name, QString("%1 in J").arg(name));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // As wide as the widest value, whatever the value: the dock keeps its width.
+        label->setFixedWidth(label->fontMetrics().horizontalAdvance(AnalysisText::widestEnergy()));
         auto* key = new QLabel(QString("<span style=\"color:%1\">&#9632;</span> %2:")
                                    .arg(EnergyChart::SERIES_COLORS[i].name(), name));
         key->setBuddy(label);
@@ -94,6 +104,7 @@ AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength
     connect(&refreshTimer, &QTimer::timeout, this, &AnalysisDock::refresh);
 
     updateModes();
+    showModeEnergies();
     canvas.addRunListener(&analysis);
 }
 
@@ -124,6 +135,7 @@ int AnalysisDock::chosenMode() const {
 void AnalysisDock::setSegmentCount(int count) {
     segmentCount = count;
     updateModes();
+    showModeEnergies();
 }
 
 void AnalysisDock::setSegmentLength(float length) {
@@ -134,6 +146,7 @@ void AnalysisDock::setSegmentLength(float length) {
 void AnalysisDock::setRunActive(bool active) {
     runActive = active;
     exciteButton->setEnabled(!active);
+    showCaption();
 }
 
 void AnalysisDock::exciteChosenMode() {
@@ -169,11 +182,27 @@ void AnalysisDock::refresh() {
     chart->setHistory(snapshot.history);
     const auto current = EnergyChart::valuesOf(snapshot.current);
     for (std::size_t i = 0; i < valueLabels.size(); ++i) {
-        valueLabels[i]->setText(snapshot.hasSamples
-                                    ? QString("%1 J").arg(QString::number(current[i], 'f', 4))
-                                    : QString("–"));
+        valueLabels[i]->setText(snapshot.hasSamples ? AnalysisText::energy(current[i])
+                                                    : QString("–"));
     }
-    modeBars->setEnergies(snapshot.modeEnergies);
+    showModeEnergies();
+    showCaption();
+}
+
+void AnalysisDock::showModeEnergies() {
+    // While stopped, the set-up chain may have another count than the last run's: its places,
+    // empty, rather than the last run's bars under the wrong numbers.
+    const bool setUpsOwn = snapshot.modeEnergies.size() == static_cast<std::size_t>(segmentCount);
+    if (runActive || setUpsOwn) {
+        modeBars->setEnergies(snapshot.modeEnergies);
+    } else {
+        modeBars->setModeCount(segmentCount);
+    }
+}
+
+void AnalysisDock::showCaption() {
+    caption->setText(
+        AnalysisText::runCaption(runActive, snapshot.hasSamples, snapshot.current.time));
 }
 
 }  // namespace zv

@@ -11,7 +11,10 @@
 //
 // The dock's owner tells it the set-up chain's segment count and length and whether a run is
 // active (a mode can be excited only while stopped); shownChanged tells the owner when the dock
-// is shown or hidden, by whatever means (its own close button too). Everything runs on the GUI
+// is shown or hidden, by whatever means (its own close button too). Once stopped, a line above
+// the energies says that they are the last run's; a change of the segment count then empties
+// the energy per mode to the set-up chain's modes. Values have a bounded width, and no text
+// widens the dock. Everything runs on the GUI
 // thread but the RunAnalysis's listener calls. Child widgets are heap children of the dock's
 // content widget, owned by Qt.
 
@@ -62,6 +65,11 @@ private:
     void updateModes();
     // Pulls the analysis's snapshot and shows it if it changed.
     void refresh();
+    // The snapshot's energy per mode, or, while stopped with another segment count set up,
+    // empty places for the set-up chain's modes.
+    void showModeEnergies();
+    // Whose numbers are shown: this run's, the last run's, or none yet.
+    void showCaption();
 
     Canvas& canvas;
     int segmentCount;
@@ -71,6 +79,7 @@ private:
     RunAnalysis analysis;
     RunAnalysis::Snapshot snapshot;
     QTimer refreshTimer;
+    QLabel* caption;
     QListWidget* modeList;
     QPushButton* exciteButton;
     EnergyChart* chart;

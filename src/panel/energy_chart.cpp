@@ -1,13 +1,39 @@
 #include "panel/energy_chart.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
 #include <QList>
 #include <QPointF>
-#include <QValueAxis>
 #include <algorithm>
+#include <cmath>
+
+#include "panel/axis_ticks.h"
 
 namespace zv {
+
+namespace {
+
+// Labels the axis with the ticks and spans it from the first to the last.
+void setTicks(QCategoryAxis* axis, const AxisTicks& ticks) {
+    for (const QString& label : axis->categoriesLabels()) {
+        axis->remove(label);
+    }
+    axis->setStartValue(ticks.low());
+    for (std::size_t i = 0; i < ticks.ticks().size(); ++i) {
+        axis->append(ticks.labels()[static_cast<qsizetype>(i)], ticks.ticks()[i]);
+    }
+    axis->setRange(ticks.low(), ticks.high());
+}
+
+QCategoryAxis* tickedAxis(const QString& title) {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(title);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    return axis;
+}
+
+}  // namespace
 
 const std::array<const char*, EnergyChart::SERIES_COUNT> EnergyChart::SERIES_NAMES{
     "Kinetic",          "Potential",           "Total",  "Driver work",
@@ -25,24 +51,20 @@ EnergyChart::EnergyChart(QWidget* parent) : QChartView(new QChart, parent) {
     QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
-    timeAxis = new QValueAxis;
-    timeAxis->setTitleText("Run time (s)");
-    timeAxis->setLabelFormat("%.3g");
-    energyAxis = new QValueAxis;
-    energyAxis->setTitleText("Energy (J)");
-    energyAxis->setLabelFormat("%.3g");
-    chart->addAxis(timeAxis, Qt::AlignBottom);
-    chart->addAxis(energyAxis, Qt::AlignLeft);
+    timeTicks = tickedAxis("Run time (s)");
+    energyTicks = tickedAxis("Energy (J)");
+    chart->addAxis(timeTicks, Qt::AlignBottom);
+    chart->addAxis(energyTicks, Qt::AlignLeft);
     for (int i = 0; i < SERIES_COUNT; ++i) {
         lines[i] = new QLineSeries;
         lines[i]->setName(SERIES_NAMES[i]);
         lines[i]->setColor(SERIES_COLORS[i]);
         chart->addSeries(lines[i]);
-        lines[i]->attachAxis(timeAxis);
-        lines[i]->attachAxis(energyAxis);
+        lines[i]->attachAxis(timeTicks);
+        lines[i]->attachAxis(energyTicks);
     }
     setRenderHint(QPainter::Antialiasing, false);
-    setMinimumHeight(260);
+    setMinimumHeight(220);
     setHistory({});
 }
 
@@ -56,29 +78,33 @@ void EnergyChart::setHistory(const std::vector<EnergyBalance::Energies>& history
     std::array<QList<QPointF>, SERIES_COUNT> points;
     double low = 0;
     double high = 0;
+    double start = 0;
+    double end = 0;
     for (auto& p : points) {
         p.reserve(static_cast<qsizetype>(history.size()));
     }
+    bool first = true;
     for (const EnergyBalance::Energies& e : history) {
         const auto values = valuesOf(e);
+        if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); })) {
+            continue;
+        }
         for (int i = 0; i < SERIES_COUNT; ++i) {
             points[i].append(QPointF(e.time, values[i]));
             low = std::min(low, values[i]);
             high = std::max(high, values[i]);
         }
+        start = first ? e.time : start;
+        end = e.time;
+        first = false;
     }
     for (int i = 0; i < SERIES_COUNT; ++i) {
         lines[i]->replace(points[i]);
     }
-    const double start = history.empty() ? 0 : history.front().time;
-    const double end = history.empty() ? 0 : history.back().time;
-    // At least a second of run time and a joule, so that a fresh run does not draw a dot; round
-    // ends, so that the ticks read as plain numbers.
-    timeAxis->setRange(start, std::max(end, start + 1));
-    timeAxis->applyNiceNumbers();
+    // At least a second of run time and a joule, so that a fresh run does not draw a dot.
+    setTicks(timeTicks, AxisTicks(start, std::max(end, start + 1), MAX_TICKS));
     const double pad = 0.05 * (high - low);
-    energyAxis->setRange(low - pad, high > low ? high + pad : low + 1);
-    energyAxis->applyNiceNumbers();
+    setTicks(energyTicks, AxisTicks(low - pad, high > low ? high + pad : low + 1, MAX_TICKS));
 }
 
 }  // namespace zv
