@@ -22,6 +22,9 @@ CentralWidget::CentralWidget(QWidget* parent) : QWidget(parent), canvas(30, this
     // The canvas's copy keys are reachable without a mouse: Tab leads from the panel's last
     // input to the canvas.
     setTabOrder(panel.lastTabStop(), &canvas);
+    // Never squeezed narrower: an empty canvas, once shown again at its former size, is no
+    // longer drawn on screen (Qt 6.4 composes a framebuffer the resize has deleted).
+    setMinimumSize(MINIMUM_WIDTH, MINIMUM_HEIGHT);
     // The canvas holds the panel's values, not the model's defaults, before the window shows.
     panel.broadcast();
 }

@@ -14,6 +14,12 @@ namespace zv {
 
 class CentralWidget : public QWidget {
 public:
+    // The window's minimum without docks, and so the central widget's own: the canvas at least
+    // 600 by 720 beside the 300-pixel column and below the 50-pixel strip. The main window's
+    // layout keeps it when a dock comes or is widened; the dock takes its room from elsewhere.
+    static constexpr int MINIMUM_WIDTH = 900;
+    static constexpr int MINIMUM_HEIGHT = 770;
+
     explicit CentralWidget(QWidget* parent = nullptr);
     ~CentralWidget() override;
 

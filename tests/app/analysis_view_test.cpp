@@ -1,22 +1,30 @@
 #include "panel/analysis_dock.h"
 
+#include <QCategoryAxis>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "../view/canvas_peer.h"
+#include "../view/frame_pixels.h"
 #include "../view/gl_driver_pin.h"
 #include "../view/manual_clock.h"
+#include "analysis/energy_balance.h"
 #include "analysis/normal_modes.h"
 #include "app/application.h"
 #include "app/central_widget.h"
+#include "panel/analysis_text.h"
+#include "panel/energy_chart.h"
 #include "panel/interface.h"
+#include "panel/mode_bars.h"
 #include "view/canvas.h"
 
 // The analysis view in the program's own window, driven as a user drives it: F2 and the
@@ -103,6 +111,23 @@ struct Window {
         box->setCurrentIndex(box->findText(entry));
     }
 
+    QDoubleSpinBox* doubleBoxNamed(const QString& name) const {
+        for (QDoubleSpinBox* box : panel->findChildren<QDoubleSpinBox*>()) {
+            if (box->accessibleName() == name) {
+                return box;
+            }
+        }
+        return nullptr;
+    }
+    QSpinBox* stepBox() const {
+        for (QSpinBox* box : panel->findChildren<QSpinBox*>()) {
+            if (box->maximum() == zv::Interface::MAX_STEP_EXP) {
+                return box;
+            }
+        }
+        return nullptr;
+    }
+
     QListWidget* modeList() const { return dock->findChild<QListWidget*>(); }
     QPushButton* exciteButton() const { return dock->findChild<QPushButton*>(); }
 };
@@ -118,6 +143,62 @@ zv::RunAnalysis::Snapshot latest(const zv::AnalysisDock& dock) {
 void pressF2(const Window& w) {
     QTRY_VERIFY_WITH_TIMEOUT((w.main->activateWindow(), w.main->isActiveWindow()), 30000);
     QTest::keyClick(w.main->windowHandle(), Qt::Key_F2);
+}
+
+// The dock's parts, told apart by their accessible names.
+template <typename T = QWidget>
+T* partNamed(const zv::AnalysisDock& dock, const QString& name) {
+    for (QWidget* part : dock.findChildren<QWidget*>()) {
+        if (part->accessibleName() == name) {
+            return dynamic_cast<T*>(part);
+        }
+    }
+    return nullptr;
+}
+
+// The pixel the screen shows at a point of the widget: what the user sees, composition included.
+QColor screenPixel(const QWidget* widget, QPoint at) {
+    const QPoint global = widget->mapToGlobal(at);
+    return widget->screen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+// The number an energy label shows, in J.
+double joulesIn(const QLabel* label) {
+    return label->text().chopped(2).toDouble();
+}
+
+// A clock for the canvas that the test moves, with ticks generous enough to reach each time asked
+// for on a loaded machine.
+zv::test::ManualClock* manualClockFor(const Window& w) {
+    auto owned = std::make_unique<zv::test::ManualClock>();
+    zv::test::ManualClock* clock = owned.get();
+    w.canvas->setClock(std::move(owned));
+    zv::CanvasPeer::setTickBudget(*w.canvas, std::chrono::milliseconds(TIMEOUT_MS));
+    return clock;
+}
+
+// Moves the clock on to `seconds` of run time in steps of stepMs, each shown before the next.
+void runFor(const Window& w, zv::test::ManualClock* clock, double seconds, int stepMs) {
+    for (int ms = stepMs; ms <= seconds * 1000; ms += stepMs) {
+        clock->advance(stepMs);
+        QTRY_VERIFY_WITH_TIMEOUT(w.canvas->status().time >= ms / 1000.0f, TIMEOUT_MS);
+    }
+}
+
+// Back to the panel's defaults, a chain hanging straight, the view hidden and the real clock.
+void restore(const Window& w) {
+    if (w.canvas->running()) {
+        QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
+    }
+    if (w.dock->isVisible()) {
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
+    }
+    w.dock->setFloating(false);
+    w.panel->setDefault();
+    w.canvas->setSetupDeflections(std::vector<float>(zv::Interface::DEFAULT_SEGMENT_COUNT + 1, 0));
+    w.canvas->setClock(std::make_unique<zv::test::ManualClock>());
+    zv::CanvasPeer::setTickBudget(*w.canvas, std::chrono::milliseconds(1000 / 30));
 }
 
 class AnalysisViewTest : public QObject {
@@ -308,6 +389,270 @@ private slots:
         w.choose("Euler");
         w.choose("Float");
         w.segmentCount()->setValue(zv::Interface::DEFAULT_SEGMENT_COUNT);
+    }
+
+    // The run of a diverging integration: 9 segments, Euler, Float, 2^-6, mode 1 excited, until
+    // the numbers overflow. The values switch to scientific notation and the dock keeps its
+    // width; after Stop and F2 twice the window lies within the screen and the canvas still
+    // draws. (The values once grew to 75 digits, widened the dock, squeezed the canvas to
+    // nothing, and the canvas stayed black on screen after F2 twice.)
+    void divergedRunLeavesTheWindowWhole() {
+        const Window w = Window::find();
+        const QRect area = w.main->screen()->availableGeometry();
+        w.segmentCount()->setValue(9);
+        w.choose("Euler");
+        w.choose("Float");
+        w.stepBox()->setValue(6);
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(area.contains(w.main->frameGeometry()), TIMEOUT_MS);
+        const int dockWidth = w.dock->width();
+        const QRect canvasBefore = w.canvas->geometry();
+        w.modeList()->setCurrentRow(0);
+        QTest::mouseClick(w.exciteButton(), Qt::LeftButton);
+
+        zv::test::ManualClock* clock = manualClockFor(w);
+        QTest::mouseClick(w.button("Start"), Qt::LeftButton);
+        for (int s = 1; s <= 400 && !w.canvas->status().diverged; ++s) {
+            clock->advance(1000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                w.canvas->status().diverged || w.canvas->status().time >= static_cast<float>(s),
+                TIMEOUT_MS);
+        }
+        QVERIFY(w.canvas->status().diverged);
+        auto* total = partNamed<QLabel>(*w.dock, "Total");
+        QVERIFY(total != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(total->text().contains("e+"), TIMEOUT_MS);
+        for (const char* name : zv::EnergyChart::SERIES_NAMES) {
+            const QString text = partNamed<QLabel>(*w.dock, name)->text();
+            QVERIFY2(text.size() <= zv::AnalysisText::widestEnergy().size(), qPrintable(text));
+        }
+        QCOMPARE(w.dock->width(), dockWidth);
+        QCOMPARE(w.canvas->geometry(), canvasBefore);
+
+        QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
+        pressF2(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
+        pressF2(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(area.contains(w.main->frameGeometry()), TIMEOUT_MS);
+        QCOMPARE(w.canvas->size(), canvasBefore.size());
+        // The background in the canvas's corner that neither the chain nor a readout covers.
+        const QPoint corner(w.canvas->width() - 10, w.canvas->height() - 10);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            zv::test::sameColor(screenPixel(w.canvas, corner), zv::test::BACKGROUND), TIMEOUT_MS);
+        restore(w);
+    }
+
+    // While the view is docked, the window cannot be narrowed so far that the canvas loses width
+    // or the bar's buttons their texts; floating or hidden, the view leaves the window's
+    // minimum as it was.
+    void dockedViewKeepsTheCanvasWidth() {
+        const Window w = Window::find();
+        const QSize windowBefore = w.main->size();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        QVERIFY(w.main->minimumWidth() >=
+                zv::CentralWidget::MINIMUM_WIDTH + w.dock->minimumWidth());
+
+        w.main->resize(zv::CentralWidget::MINIMUM_WIDTH, w.main->height());
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), w.main->minimumWidth(), TIMEOUT_MS);
+        QCOMPARE(w.canvas->width(), zv::CentralWidget::MINIMUM_WIDTH - 300);
+        for (const char* text : {"Start", "Stop", "Pause", "Analysis"}) {
+            QPushButton* b = w.button(text);
+            QVERIFY2(b->width() >= b->minimumSizeHint().width(), text);
+        }
+        QVERIFY(w.main->rect().contains(w.dock->geometry()));
+
+        w.dock->setFloating(true);
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->minimumWidth(), zv::CentralWidget::MINIMUM_WIDTH,
+                                  TIMEOUT_MS);
+        w.dock->setFloating(false);
+        QTRY_VERIFY_WITH_TIMEOUT(w.main->minimumWidth() > zv::CentralWidget::MINIMUM_WIDTH,
+                                 TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(w.canvas->width() >= zv::CentralWidget::MINIMUM_WIDTH - 300,
+                                 TIMEOUT_MS);
+
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
+        QCOMPARE(w.main->minimumWidth(), zv::CentralWidget::MINIMUM_WIDTH);
+        w.main->resize(windowBefore);
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->size(), windowBefore, TIMEOUT_MS);
+    }
+
+    // Shown in a window already about as wide as the screen, the view takes its room from the
+    // canvas rather than push the window past the screen's edge; hidden, it gives it back.
+    void viewShownInAWideWindowStaysOnScreen() {
+        const Window w = Window::find();
+        const QRect area = w.main->screen()->availableGeometry();
+        const QSize windowBefore = w.main->size();
+        w.main->resize(area.width() - 100, w.main->height());
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), area.width() - 100, TIMEOUT_MS);
+        const QRect canvasBefore = w.canvas->geometry();
+
+        pressF2(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(w.main->width() > area.width() - 100, TIMEOUT_MS);
+        QVERIFY2(area.contains(w.main->frameGeometry()),
+                 qPrintable(QString("window %1 px wide at %2 on a screen %3 px wide")
+                                .arg(w.main->frameGeometry().width())
+                                .arg(w.main->frameGeometry().x())
+                                .arg(area.width())));
+        QVERIFY(w.main->rect().contains(w.dock->geometry()));
+        QVERIFY(w.canvas->width() >= zv::CentralWidget::MINIMUM_WIDTH - 300);
+
+        const int canvasShown = w.canvas->width();
+        QVERIFY(canvasShown < canvasBefore.width());
+        pressF2(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(w.canvas->width(), canvasShown, TIMEOUT_MS);
+        w.main->resize(windowBefore);
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->size(), windowBefore, TIMEOUT_MS);
+    }
+
+    // Dragging the edge between the canvas and the docked view as far as it goes leaves the
+    // canvas its width, and the canvas drawing, when the edge comes back.
+    void draggingTheDocksEdgeLeavesTheCanvasDrawing() {
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        const QRect canvasBefore = w.canvas->geometry();
+        // The separator lies in the gap between the central widget and the dock.
+        const int gapLeft = w.main->centralWidget()->geometry().right() + 1;
+        const QPoint edge((gapLeft + w.dock->geometry().left()) / 2, w.main->height() / 2);
+        QWindow* window = w.main->windowHandle();
+        QTest::mouseMove(window, edge);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, edge);
+        for (int x = edge.x() - 50; x > 0; x -= 50) {
+            QTest::mouseMove(window, QPoint(x, edge.y()));
+        }
+        // As far as it goes: the canvas keeps its width, the dock has not taken it.
+        QCOMPARE(w.canvas->width(), canvasBefore.width());
+        for (int x = 50; x < edge.x(); x += 50) {
+            QTest::mouseMove(window, QPoint(x, edge.y()));
+        }
+        QTest::mouseMove(window, edge);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, edge);
+        QCOMPARE(w.canvas->geometry(), canvasBefore);
+        const QPoint corner(w.canvas->width() - 10, w.canvas->height() - 10);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            zv::test::sameColor(screenPixel(w.canvas, corner), zv::test::BACKGROUND), TIMEOUT_MS);
+        restore(w);
+    }
+
+    // A line says whose numbers are shown: this run's, then, after Stop, the last run's. A
+    // change of the segment count while stopped leaves the energy per mode to the set-up
+    // chain's modes, and the energy axis reads round numbers.
+    void lastRunIsLabelledAndBarsFollowTheSetUp() {
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        auto* caption = partNamed<QLabel>(*w.dock, "Run shown");
+        auto* bars = partNamed<zv::ModeBars>(*w.dock, "Energy per mode");
+        auto* chart = partNamed<zv::EnergyChart>(*w.dock, "Energy chart");
+        QVERIFY(caption != nullptr && bars != nullptr && chart != nullptr);
+        w.modeList()->setCurrentRow(0);
+        QTest::mouseClick(w.exciteButton(), Qt::LeftButton);
+
+        zv::test::ManualClock* clock = manualClockFor(w);
+        QTest::mouseClick(w.button("Start"), Qt::LeftButton);
+        runFor(w, clock, 2, CLOCK_STEP_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(caption->text(), QString("This run, 2.0 s"), TIMEOUT_MS);
+        QCOMPARE(bars->modeCount(), zv::Interface::DEFAULT_SEGMENT_COUNT);
+        QCOMPARE(bars->energies().size(), std::size_t(zv::Interface::DEFAULT_SEGMENT_COUNT));
+        // The total's line lies above 0 and the axis reaches below it: a tick where 0 belongs.
+        const QStringList ticks = chart->energyAxis()->categoriesLabels();
+        QVERIFY2(ticks.size() >= 2, qPrintable(ticks.join(' ')));
+        for (const QString& tick : ticks) {
+            QVERIFY2(!tick.contains("e-"), qPrintable(ticks.join(' ')));
+        }
+        QVERIFY2(ticks.contains("0.0") || ticks.contains("0.00") || ticks.contains("0"),
+                 qPrintable(ticks.join(' ')));
+
+        QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
+        QCOMPARE(caption->text(), QString("Last run, 2.0 s"));
+        w.segmentCount()->setValue(zv::Interface::MAX_SEGMENT_COUNT);
+        QCOMPARE(w.modeList()->count(), zv::Interface::MAX_SEGMENT_COUNT);
+        QCOMPARE(bars->modeCount(), zv::Interface::MAX_SEGMENT_COUNT);
+        QVERIFY(bars->energies().empty());
+        QCOMPARE(caption->text(), QString("Last run, 2.0 s"));
+        restore(w);
+    }
+
+    // Space presses Start, then Pause, wherever the focus is in the window: on the "Analysis"
+    // button and in the docked view too, which stays shown.
+    void spacePressesStartOrPauseWhereverTheFocusIs_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("Analysis button") << "Analysis button";
+        QTest::addRow("modes list") << "modes list";
+        QTest::addRow("Excite button") << "Excite button";
+    }
+    void spacePressesStartOrPauseWhereverTheFocusIs() {
+        QFETCH(QString, focus);
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        QWidget* focused = focus == "Analysis button" ? static_cast<QWidget*>(w.analysisButton)
+                           : focus == "modes list"    ? static_cast<QWidget*>(w.modeList())
+                                                      : static_cast<QWidget*>(w.exciteButton());
+        QTRY_VERIFY_WITH_TIMEOUT((w.main->activateWindow(), w.main->isActiveWindow()), TIMEOUT_MS);
+        focused->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, TIMEOUT_MS);
+        manualClockFor(w);
+
+        QTest::keyClick(w.main->windowHandle(), Qt::Key_Space);
+        QCOMPARE(w.canvas->status().state, zv::RunStatus::State::Running);
+        QVERIFY(w.dock->isVisible());
+        QTest::keyClick(w.main->windowHandle(), Qt::Key_Space);
+        QCOMPARE(w.canvas->status().state, zv::RunStatus::State::Paused);
+        QVERIFY(w.dock->isVisible());
+        restore(w);
+    }
+
+    // The view opened during a run shows the balance counted from the run's start: the set-up
+    // chain's energy, not the total at the moment it opened. Mode 2 of three segments, driven
+    // at its resonance in a fluid with both drags, RK4 in double at 2^-12.
+    void viewOpenedDuringARunShowsTheBalanceFromTheStart() {
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        w.modeList()->setCurrentRow(1);
+        QTest::mouseClick(w.exciteButton(), Qt::LeftButton);
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
+        w.choose("Resonance 2");
+        w.doubleBoxNamed("Amplitude")->setValue(0.1);
+        w.doubleBoxNamed("Viscosity")->setValue(1);
+        w.doubleBoxNamed("Density")->setValue(50);
+        w.choose("RK4");
+        w.choose("Double");
+        w.stepBox()->setValue(12);
+
+        // The set-up chain's energy: mode 2's shape at rest, as the canvas holds it in float.
+        zv::ChainParameters chain;
+        chain.segmentCount = zv::Interface::DEFAULT_SEGMENT_COUNT;
+        chain.segmentLength = zv::Interface::DEFAULT_SEGMENT_LENGTH;
+        chain.nodeMass = zv::Interface::DEFAULT_NODE_MASS;
+        std::vector<double> atRest(2 * (chain.segmentCount + 1), 0.0);
+        for (int i = 0; i <= chain.segmentCount; ++i) {
+            atRest[i] = zv::CanvasPeer::setupPendulum(*w.canvas).deflection(i);
+        }
+        const double initial = zv::EnergyBalance(chain).addSample(0.0, atRest).total;
+
+        zv::test::ManualClock* clock = manualClockFor(w);
+        QTest::mouseClick(w.button("Start"), Qt::LeftButton);
+        runFor(w, clock, 5, 1000 / 30);
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        auto* balance = partNamed<QLabel>(*w.dock, "Balance");
+        auto* work = partNamed<QLabel>(*w.dock, "Driver work");
+        QTRY_VERIFY_WITH_TIMEOUT(balance->text() != "–", TIMEOUT_MS);
+        // Four decimals shown; the balance itself holds to 1e-5 at this spacing.
+        QVERIFY2(std::abs(joulesIn(balance) - initial) <= 2e-4,
+                 qPrintable(balance->text() + " against " + QString::number(initial)));
+        QVERIFY2(std::abs(joulesIn(work)) > 0.1, qPrintable(work->text()));
+        QCOMPARE(latest(*w.dock).history.front().time, 0.0);
+        restore(w);
     }
 };
 
