@@ -646,7 +646,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
         auto* balance = partNamed<QLabel>(*w.dock, "Balance");
         auto* work = partNamed<QLabel>(*w.dock, "Driver work");
-        QTRY_VERIFY_WITH_TIMEOUT(balance->text() != "–", TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(partNamed<QLabel>(*w.dock, "Run shown")->text(),
+                                  QString("This run, 5.0 s"), TIMEOUT_MS);
         // Four decimals shown; the balance itself holds to 1e-5 at this spacing.
         QVERIFY2(std::abs(joulesIn(balance) - initial) <= 2e-4,
                  qPrintable(balance->text() + " against " + QString::number(initial)));
