@@ -38,45 +38,6 @@ T argumentLimit(T step) {
     return limit;
 }
 
-template <typename T>
-QString limitNoticeText(T limit) {
-    const QString at = QString::number(static_cast<double>(limit), 'f', 0);
-    if constexpr (std::is_same_v<T, float>) {
-        return QStringLiteral(
-                   "Single-precision time limit reached at %1 s: the simulated time can no "
-                   "longer advance with this step. Choose \"Double\" precision or a coarser "
-                   "step, then Start again.")
-            .arg(at);
-    } else {
-        return QStringLiteral(
-                   "Double-precision time limit reached at %1 s: the simulated time can no "
-                   "longer advance with this step. Choose a coarser step, then Start again.")
-            .arg(at);
-    }
-}
-
-QString slowMotionText(float factor) {
-    const int percent = std::max(1, static_cast<int>(std::lround(100.0f * factor)));
-    return QStringLiteral(
-               "Slow motion: this computer cannot integrate the chain in real time, so the run "
-               "shows %1% of real time. Fewer segments or a coarser step run faster.")
-        .arg(percent);
-}
-
-QString divergedText(double at, bool rk4) {
-    const QString when = QString::number(at, 'f', 1);
-    if (rk4) {
-        return QStringLiteral(
-                   "The method diverged at %1 s: the numbers grew without bound. Choose a "
-                   "smaller step, then Start again.")
-            .arg(when);
-    }
-    return QStringLiteral(
-               "The method diverged at %1 s: the numbers grew without bound. Choose \"RK4\" or "
-               "a smaller step, then Start again.")
-        .arg(when);
-}
-
 }  // namespace
 
 Canvas::Canvas(int fps, QWidget* parent)
@@ -147,6 +108,14 @@ bool Canvas::limitReached() const {
     return !limitNotice.isEmpty();
 }
 
+bool Canvas::frozen() const {
+    if (!running()) {
+        return false;
+    }
+    std::lock_guard lock(timeMutex);
+    return !limitNotice.isEmpty() || !divergedNotice.isEmpty();
+}
+
 RunStatus Canvas::status() const {
     RunStatus s;
     if (running()) {
@@ -167,7 +136,7 @@ RunStatus Canvas::status() const {
         } else if (s.limitReached) {
             s.notice = limitNotice;
         } else if (s.slowMotion) {
-            s.notice = slowMotionText(realTimeFactor);
+            s.notice = StatusReadout::slowMotionNotice(realTimeFactor);
         }
     }
     return s;
@@ -313,6 +282,14 @@ void Canvas::stop() {
     stopLocked();
 }
 
+void Canvas::showFreeze() {
+    // The run may have been stopped or started afresh since the tick queued this.
+    if (!frozen()) {
+        return;
+    }
+    emit runFrozen();
+}
+
 void Canvas::stopLocked() {
     floatSolution.stop();
     doubleSolution.stop();
@@ -425,18 +402,25 @@ void Canvas::tickLocked(ODESolution<T>& solution) {
     if (!finite) {
         // The picture and the time stay at the last finite state shown.
         runDiverged = true;
-        std::lock_guard timeLock(timeMutex);
-        divergedNotice = divergedText(static_cast<double>(shownAt), runRk4);
-        slowMotion = false;
+        {
+            std::lock_guard timeLock(timeMutex);
+            divergedNotice = StatusReadout::divergedNotice(static_cast<double>(shownAt), runRk4);
+            slowMotion = false;
+        }
+        QMetaObject::invokeMethod(this, "showFreeze", Qt::QueuedConnection);
         return;
     }
     {
         std::lock_guard timeLock(timeMutex);
         displayTime = static_cast<float>(shownAt);
         if (exhausted) {
-            limitNotice = limitNoticeText(shownAt);
+            limitNotice = StatusReadout::timeLimitNotice(static_cast<double>(shownAt),
+                                                         std::is_same_v<T, double>);
             slowMotion = false;
         }
+    }
+    if (exhausted) {
+        QMetaObject::invokeMethod(this, "showFreeze", Qt::QueuedConnection);
     }
     {
         std::lock_guard pendulumLock(pendulumMutex);

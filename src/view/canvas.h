@@ -23,6 +23,8 @@
 // - pendulumMutex guards currentPendulum; timeMutex guards displayTime, limitNotice and the
 //   status fields of the last block of members. The tick writes them, painting copies them,
 //   each under its own mutex held for that one copy.
+// - A tick that freezes the run (time limit, divergence) queues showFreeze on the GUI thread,
+//   which emits runFrozen if the run is still the frozen one by then.
 // - Lock order: runMutex before either of the other two; those two are never held together.
 // The mutexes are std::mutex so that ThreadSanitizer sees every synchronisation.
 //
@@ -103,12 +105,16 @@ public:
     // notice tells the user what to do. Cleared by Stop and by a fresh start.
     bool limitReached() const;
 
+    // True while the active run is frozen, at the time limit or by divergence: nothing in it can
+    // move any more, so only Stop is of use.
+    bool frozen() const;
+
     // What the run is doing, for the status readout. A tick waits for the integration at most
     // about one frame: when it cannot keep up, the run time slows down to what it delivers
     // (slow motion, told below a real-time factor of SLOW_MOTION_BELOW). When the state stops
     // being finite, the chain and the time stay at the last finite state and the status says
-    // that the run diverged; the buttons keep their meaning, and Stop or a fresh start clears
-    // it.
+    // that the run diverged; Stop or a fresh start clears it. Pause and Start on a frozen run
+    // change nothing that is shown; the panel offers Stop alone (runFrozen).
     RunStatus status() const;
 
     // For tests: replaces the run clock, which then decides the run time. Not during a run.
@@ -121,6 +127,10 @@ public:
     // Sets the deflection of every node of the set-up chain, anchor first, in m. Ignored during
     // a run; throws std::invalid_argument unless there is one value per node.
     void setSetupDeflections(const std::vector<float>& deflections);
+
+signals:
+    // The active run has just frozen (see frozen()); emitted on the GUI thread.
+    void runFrozen();
 
 public slots:
     void start();
@@ -148,6 +158,10 @@ protected:
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
+
+private slots:
+    // Queued by the tick that froze the run; see the top of this file.
+    void showFreeze();
 
 private:
     friend struct CanvasPeer;  // the test suites' access to the canvas's state

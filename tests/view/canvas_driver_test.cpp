@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
 
@@ -25,6 +27,7 @@
 #include "manual_clock.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
+#include "view/status_readout.h"
 
 namespace {
 
@@ -184,6 +187,32 @@ public:
 private:
     std::unique_ptr<zv::ODEFun<T>> inner;
     std::atomic<long>& count;
+};
+
+// The chain's equation until `from` s of run time, then not-a-number everywhere: a state that
+// stops being finite within one tick.
+template <typename T>
+class NanFrom : public zv::ODEFun<T> {
+public:
+    NanFrom(std::unique_ptr<zv::ODEFun<T>> inner, T from) : inner(std::move(inner)), from(from) {}
+
+    std::vector<T> operator()(T t, const std::vector<T>& y) const override {
+        std::vector<T> r = (*inner)(t, y);
+        if (t >= from) {
+            std::fill(r.begin(), r.end(), std::numeric_limits<T>::quiet_NaN());
+        }
+        return r;
+    }
+    void evaluate(T t, const T* y, std::size_t size, T* out) const override {
+        inner->evaluate(t, y, size, out);
+        if (t >= from) {
+            std::fill(out, out + size, std::numeric_limits<T>::quiet_NaN());
+        }
+    }
+
+private:
+    std::unique_ptr<zv::ODEFun<T>> inner;
+    T from;
 };
 
 // How long a call takes, in wall milliseconds.
@@ -592,8 +621,8 @@ private slots:
         QCOMPARE(rig.time(), 256.0f);
         QCOMPARE(CanvasPeer::limitNotice(rig.canvas),
                  QStringLiteral("Single-precision time limit reached at 256 s: the simulated time "
-                                "can no longer advance with this step. Choose \"Double\" precision "
-                                "or a coarser step, then Start again."));
+                                "can no longer advance with this step. Press Stop, choose "
+                                "\"Double\" precision or a coarser step, then Start."));
         QVERIFY(rig.canvas.running());
 
         // Frozen: later ticks return at once and change nothing.
@@ -794,12 +823,9 @@ private slots:
         }
         zv::RunStatus status = rig.canvas.status();
         QVERIFY(status.diverged);
-        QVERIFY(lastTime > 2.0f && lastTime < 6.0f);
+        QVERIFY2(lastTime > 2.0f && lastTime < 6.0f, qPrintable(QString::number(lastTime)));
         QCOMPARE(status.state, zv::RunStatus::State::Running);
-        QCOMPARE(status.notice,
-                 QStringLiteral("The method diverged at %1 s: the numbers grew without bound. "
-                                "Choose \"RK4\" or a smaller step, then Start again.")
-                     .arg(lastTime + 0.25f, 0, 'f', 1));
+        QCOMPARE(status.notice, zv::StatusReadout::divergedNotice(lastTime + 0.25, false));
         QVERIFY(!status.slowMotion);
         QCOMPARE(status.time, lastTime);
         QVERIFY(allFinite(lastShown));
@@ -862,6 +888,47 @@ private slots:
         rig.canvas.setSetupDeflections(CHAIN.deflections);
         COMPARE_DEFLECTIONS(deflectionsOf(CanvasPeer::setupPendulum(rig.canvas)), shape);
         rig.canvas.stop();
+    }
+
+    void nonFiniteStateFreezesTheRunAndSaysSo_data() {
+        QTest::addColumn<QString>("integrator");
+        QTest::addRow("Euler") << "Euler";
+        QTest::addRow("RK4") << "RK4";
+    }
+
+    // A state that stops being finite between two ticks, before it could swing out of range:
+    // the chain and time stay at the last state shown, the notice says so and names the remedy,
+    // and the canvas tells that the run froze, once.
+    void nonFiniteStateFreezesTheRunAndSaysSo() {
+        QFETCH(QString, integrator);
+        Rig rig;
+        QSignalSpy frozen(&rig.canvas, &Canvas::runFrozen);
+        setUp(rig.canvas, CHAIN);
+        rig.canvas.setIntegrator(integrator);
+        CanvasPeer::wrapEquation(rig.canvas, [](std::unique_ptr<zv::ODEFun<float>> f) {
+            return std::unique_ptr<zv::ODEFun<float>>(new NanFrom<float>(std::move(f), 0.6f));
+        });
+        rig.canvas.start();
+        rig.clock->advance(500);
+        rig.tick();
+        const std::vector<float> shown = deflectionsOf(rig.drawn());
+        QVERIFY(!rig.canvas.frozen());
+        rig.clock->advance(250);
+        rig.tick();
+
+        QVERIFY(rig.canvas.frozen());
+        const zv::RunStatus status = rig.canvas.status();
+        QVERIFY(status.diverged);
+        QCOMPARE(status.notice, zv::StatusReadout::divergedNotice(0.75, integrator == "RK4"));
+        QCOMPARE(rig.time(), 0.5f);
+        COMPARE_DEFLECTIONS(deflectionsOf(rig.drawn()), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(frozen.count(), 1, TICK_TIMEOUT_MS);
+        rig.clock->advance(1000);
+        rig.tick();
+        QTest::qWait(50);
+        QCOMPARE(frozen.count(), 1);
+        rig.canvas.stop();
+        QVERIFY(!rig.canvas.frozen());
     }
 };
 

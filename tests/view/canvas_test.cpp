@@ -53,7 +53,11 @@ private slots:
         QCOMPARE(meta->className(), "zv::Canvas");
         QStringList own;
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-            own << QString::fromLatin1(meta->method(i).methodSignature());
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Slot &&
+                method.access() == QMetaMethod::Public) {
+                own << QString::fromLatin1(method.methodSignature());
+            }
         }
         QCOMPARE(own, QStringList({"start()", "stop()", "pause()", "update()", "setSegmentCnt(int)",
                                    "setSegmentLength(float)", "setNodeMass(float)",
