@@ -202,6 +202,7 @@ void Canvas::start() {
     // The run keeps its own copy: the tick must not follow later changes of the set-up chain.
     runPendulum = setupPendulum;
     runStep = step;
+    runRange = RANGE_CHAIN_LENGTHS * runPendulum.totalLength();
     {
         std::lock_guard pendulumLock(pendulumMutex);
         currentPendulum = setupPendulum;
@@ -393,22 +394,27 @@ void Canvas::tickLocked(ODESolution<T>& solution) {
 
     Pendulum p = runPendulum;
     const int n = static_cast<int>(p.weightCnt());
-    bool finite = std::all_of(state.begin(), state.end(), [](T v) { return std::isfinite(v); });
-    for (int i = 0; i < n && finite; ++i) {
-        const float d = static_cast<float>(state[static_cast<std::size_t>(i)]);
-        finite = std::isfinite(d);  // a double can overflow the drawing's float
-        p.setDeflection(i, d);
-    }
-    if (!finite) {
-        // The picture and the time stay at the last finite state shown.
+    const bool finite =
+        std::all_of(state.begin(), state.end(), [](T v) { return std::isfinite(v); });
+    const T range = static_cast<T>(runRange);
+    const bool inRange = finite && std::all_of(state.begin(), state.begin() + n,
+                                               [range](T x) { return std::abs(x) <= range; });
+    if (!inRange) {
+        // The picture and the time stay at the last state shown.
         runDiverged = true;
         {
             std::lock_guard timeLock(timeMutex);
-            divergedNotice = StatusReadout::divergedNotice(static_cast<double>(shownAt), runRk4);
+            const auto at = static_cast<double>(shownAt);
+            divergedNotice = finite ? StatusReadout::outOfRangeNotice(at, runRk4)
+                                    : StatusReadout::divergedNotice(at, runRk4);
             slowMotion = false;
         }
         QMetaObject::invokeMethod(this, "showFreeze", Qt::QueuedConnection);
         return;
+    }
+    for (int i = 0; i < n; ++i) {
+        // Within the range, a float holds every deflection.
+        p.setDeflection(i, static_cast<float>(state[static_cast<std::size_t>(i)]));
     }
     {
         std::lock_guard timeLock(timeMutex);

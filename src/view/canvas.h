@@ -112,9 +112,10 @@ public:
     // What the run is doing, for the status readout. A tick waits for the integration at most
     // about one frame: when it cannot keep up, the run time slows down to what it delivers
     // (slow motion, told below a real-time factor of SLOW_MOTION_BELOW). When the state stops
-    // being finite, the chain and the time stay at the last finite state and the status says
-    // that the run diverged; Stop or a fresh start clears it. Pause and Start on a frozen run
-    // change nothing that is shown; the panel offers Stop alone (runFrozen).
+    // being finite, or the chain swings out of every range its equations mean anything in (see
+    // RANGE_CHAIN_LENGTHS), the chain and the time stay at the last state shown and the status
+    // says that the run diverged; Stop or a fresh start clears it. Pause and Start on a frozen
+    // run change nothing that is shown; the panel offers Stop alone (runFrozen).
     RunStatus status() const;
 
     // For tests: replaces the run clock, which then decides the run time. Not during a run.
@@ -127,6 +128,14 @@ public:
     // Sets the deflection of every node of the set-up chain, anchor first, in m. Ignored during
     // a run; throws std::invalid_argument unless there is one value per node.
     void setSetupDeflections(const std::vector<float>& deflections);
+
+    // A deflection of this many chain lengths ends a run as diverged. The small-deflection
+    // equations hold for deflections well within a segment length; far beyond, the numbers
+    // describe no chain at all. A driven resonance of the linear chain grows only in proportion
+    // to time, at most about 0.8 m/s at the panel's largest amplitude (0.5 m), and takes over 20
+    // minutes to get here even on the shortest chain (one segment of 1 m, 1,000 m); an unstable
+    // integration grows exponentially and passes it within seconds of leaving the picture.
+    static constexpr float RANGE_CHAIN_LENGTHS = 1000.0f;
 
 signals:
     // The active run has just frozen (see frozen()); emitted on the GUI thread.
@@ -231,7 +240,8 @@ private:
     // The chain of the active run as it was at its fresh start, and its step.
     Pendulum runPendulum;
     float runStep = 0.0f;
-    QString limitNotice;  // what the user is told once the run's time cannot advance; or empty
+    float runRange = 0.0f;  // m, RANGE_CHAIN_LENGTHS of runPendulum's length
+    QString limitNotice;    // what the user is told once the run's time cannot advance; or empty
     std::vector<RunListener*> listeners;  // under runMutex
     std::vector<double> shownState;       // the tick's widened copy for the listeners
 
@@ -239,7 +249,7 @@ private:
     // Under runMutex: a tick waits for the producer at most tickBudget (one frame, taken at each
     // fresh start, or testTickBudget if a test set one); rateSamples holds (clock ms, run s) of
     // the states shown over the last RATE_WINDOW_MS, from which realTimeFactor is computed;
-    // runDiverged freezes the run at its last finite state.
+    // runDiverged freezes the run at its last state shown.
     // Under timeMutex, for status(): realTimeFactor, slowMotion and divergedNotice (empty unless
     // the run diverged).
     static constexpr std::int64_t RATE_WINDOW_MS = 1000;

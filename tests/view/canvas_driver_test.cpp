@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include "analysis/normal_modes.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
@@ -768,13 +769,13 @@ private slots:
     void explicitEulerDivergesAndTheRunFreezesAndSaysSo_data() {
         QTest::addColumn<QString>("precision");
         QTest::addRow("Float") << "Float";
-        // The double state outgrows the float of the drawing first.
         QTest::addRow("Double") << "Double";
     }
 
-    // Euler on a long chain of short segments at the coarsest step overflows within seconds
-    // (about 4 s here). The picture and time stay at the last finite state, the listeners see
-    // only finite states, the producer goes to sleep, and Stop or a fresh start clear it.
+    // Euler on a long chain of short segments at the coarsest step swings out to a thousand
+    // chain lengths within seconds (1.25 s here; it overflowed at about 4 s). The picture and
+    // time stay at the last state shown, the listeners see only states in range, the producer
+    // goes to sleep, and Stop or a fresh start clear it.
     void explicitEulerDivergesAndTheRunFreezesAndSaysSo() {
         QFETCH(QString, precision);
         struct FiniteCheck : zv::RunListener {
@@ -823,9 +824,9 @@ private slots:
         }
         zv::RunStatus status = rig.canvas.status();
         QVERIFY(status.diverged);
-        QVERIFY2(lastTime > 2.0f && lastTime < 6.0f, qPrintable(QString::number(lastTime)));
+        QVERIFY2(lastTime > 0.5f && lastTime < 6.0f, qPrintable(QString::number(lastTime)));
         QCOMPARE(status.state, zv::RunStatus::State::Running);
-        QCOMPARE(status.notice, zv::StatusReadout::divergedNotice(lastTime + 0.25, false));
+        QCOMPARE(status.notice, zv::StatusReadout::outOfRangeNotice(lastTime + 0.25, false));
         QVERIFY(!status.slowMotion);
         QCOMPARE(status.time, lastTime);
         QVERIFY(allFinite(lastShown));
@@ -929,6 +930,89 @@ private slots:
         QCOMPARE(frozen.count(), 1);
         rig.canvas.stop();
         QVERIFY(!rig.canvas.frozen());
+    }
+
+    // A student's first look at Euler: 9 segments of 2 m, mode 1 excited, Euler in single
+    // precision at 2^-6. Rounding errors feed the highest mode, which Euler's step amplifies by
+    // about e a second: the chain leaves the picture at about 20 s. The run freezes as diverged
+    // within seconds of that, where the deflection passes a thousand chain lengths; it used to
+    // run on until the numbers overflowed, at about 100 s.
+    void eulerBlowUpFreezesSoonAfterTheChainLeavesThePicture() {
+        constexpr int SEGMENTS = 9;
+        constexpr float LENGTH = 2.0f;
+        // An exponential growth of about e a second passes from the picture's edge (about 10 m
+        // here) to 18 km in 7.5 s.
+        constexpr float CAUGHT_WITHIN_S = 15.0f;
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        QSignalSpy frozen(&rig.canvas, &Canvas::runFrozen);
+        rig.canvas.setSegmentCnt(SEGMENTS);
+        rig.canvas.setSegmentLength(LENGTH);
+        const std::vector<double> mode =
+            zv::NormalModes(SEGMENTS, LENGTH).shape(0, zv::NormalModes::EXCITATION_FRACTION);
+        rig.canvas.setSetupDeflections(std::vector<float>(mode.begin(), mode.end()));
+        rig.canvas.setIntegrator("Euler");
+        rig.canvas.setPrecision("Float");
+        rig.canvas.setStepExp(6);
+        // Half the view's width at the chain's scale, in metres from the centre line.
+        const float pictureEdge = 0.5f * CanvasPeer::viewWidth(rig.canvas) /
+                                  (Canvas::HEIGHT / (static_cast<float>(SEGMENTS) * LENGTH));
+        rig.canvas.start();
+
+        float leftAt = -1.0f;
+        for (int tick = 0; tick < 4 * 200 && !rig.canvas.frozen(); ++tick) {
+            rig.clock->advance(250);
+            rig.tick();
+            const std::vector<float> d = deflectionsOf(rig.drawn());
+            if (leftAt < 0.0f && std::any_of(d.begin(), d.end(),
+                                             [&](float x) { return std::abs(x) > pictureEdge; })) {
+                leftAt = rig.time();
+            }
+        }
+        const QByteArray times = QStringLiteral("left the picture at %1 s, frozen at %2 s")
+                                     .arg(leftAt)
+                                     .arg(rig.time())
+                                     .toUtf8();
+        QVERIFY2(rig.canvas.frozen(), times.constData());
+        QVERIFY2(leftAt > 0.0f && rig.time() - leftAt <= CAUGHT_WITHIN_S, times.constData());
+        QVERIFY(rig.canvas.status().diverged);
+        QVERIFY(rig.canvas.status().notice.contains("thousand times its length"));
+        QTRY_COMPARE_WITH_TIMEOUT(frozen.count(), 1, TICK_TIMEOUT_MS);
+        rig.canvas.stop();
+    }
+
+    // The fastest-growing resonance the panel offers: one segment of the shortest length, the
+    // largest amplitude, no fluid, the driver at the resonance, RK4. The swing grows by about
+    // 0.8 m a second without bound, as the linear chain does: some 470 m after ten minutes (the
+    // picture spans about a metre), half the range, and nothing is flagged.
+    void undampedResonanceRunsForMinutesUnflagged() {
+        constexpr int SECONDS = 600;
+        Rig rig;
+        rig.canvas.setSegmentCnt(1);
+        rig.canvas.setSegmentLength(1.0f);
+        rig.canvas.setAmplitude(0.5f);
+        rig.canvas.setAngFrequency(std::sqrt(9.81f));
+        rig.canvas.setViscosity(0.0f);
+        rig.canvas.setDensity(0.0f);
+        rig.canvas.setIntegrator("RK4");
+        rig.canvas.setPrecision("Double");
+        rig.canvas.setStepExp(7);
+        rig.canvas.start();
+        float widest = 0.0f;
+        // Quarter seconds: a quarter of a swing apart, so that the peaks are seen.
+        for (int tick = 1; tick <= 4 * SECONDS; ++tick) {
+            rig.clock->advance(250);
+            rig.tick();
+            QVERIFY2(!rig.canvas.frozen(), qPrintable(QStringLiteral("frozen at %1 s, %2 m out: %3")
+                                                          .arg(rig.time())
+                                                          .arg(widest)
+                                                          .arg(rig.canvas.status().notice)));
+            widest = std::max(widest, std::abs(rig.drawn().deflection(1)));
+        }
+        QCOMPARE(rig.time(), static_cast<float>(SECONDS));
+        QVERIFY2(widest > 400.0f, qPrintable(QString::number(widest)));
+        QCOMPARE(rig.canvas.status().state, zv::RunStatus::State::Running);
+        rig.canvas.stop();
     }
 };
 

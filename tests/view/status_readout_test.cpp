@@ -130,6 +130,12 @@ private slots:
         QTest::addRow("RK4's numbers overflowed")
             << StatusReadout::divergedNotice(3.5, true) << "3.5 s"
             << "a smaller step";
+        QTest::addRow("Euler's chain out of range")
+            << StatusReadout::outOfRangeNotice(29.0, false) << "29.0 s"
+            << "\"RK4\"";
+        QTest::addRow("RK4's chain out of range")
+            << StatusReadout::outOfRangeNotice(1300.0, true) << "1300.0 s"
+            << "a smaller step";
         QTest::addRow("fallback for divergence") <<
             [] {
                 RunStatus s = statusOf(State::Running, 1.0f);
