@@ -188,6 +188,10 @@ RunSetup Canvas::runSetupLocked() const {
 
 void Canvas::start() {
     std::lock_guard lock(runMutex);
+    // The mouse is ignored during a run, so no highlight may stay behind from before it: the
+    // pointer it marked has moved on or will.
+    hoverIndex = 0;
+    holdIndex = 0;
     if (floatSolution.running() && !floatSolution.buffering()) {
         resumeLocked(floatSolution);
         return;
@@ -534,6 +538,11 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     checkHover(toLocal(event->position()));
+}
+
+void Canvas::leaveEvent(QEvent* event) {
+    hoverIndex = 0;
+    QOpenGLWidget::leaveEvent(event);
 }
 
 math::vector2<float> Canvas::toLocal(const QPointF& p) const {
