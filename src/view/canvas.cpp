@@ -88,9 +88,7 @@ Canvas::Canvas(int fps, QWidget* parent)
     updater.moveToThread(&updaterThread);
     updateTimer.moveToThread(&updaterThread);
     updaterThread.start(QThread::InheritPriority);
-    // It belongs to the updater thread now and starts once that thread's event loop runs.
-    QMetaObject::invokeMethod(&updateTimer, "start", Qt::QueuedConnection);
-    frameTimer.start();
+    // Both timers start with the first run (followRun).
 }
 
 Canvas::~Canvas() {
@@ -168,6 +166,7 @@ void Canvas::setSetupDeflections(const std::vector<float>& deflections) {
         setupPendulum.setDeflection(static_cast<int>(i), deflections[i]);
     }
     setupPositions = setupPendulum.positions();
+    scheduleRepaint();
 }
 
 RunSetup Canvas::runSetupLocked() const {
@@ -194,10 +193,12 @@ void Canvas::start() {
     holdIndex = 0;
     if (floatSolution.running() && !floatSolution.buffering()) {
         resumeLocked(floatSolution);
+        followRun();
         return;
     }
     if (doubleSolution.running() && !doubleSolution.buffering()) {
         resumeLocked(doubleSolution);
+        followRun();
         return;
     }
     if (running()) {
@@ -233,6 +234,7 @@ void Canvas::start() {
             listener->runStarted(setup);
         }
     }
+    followRun();
 }
 
 template <typename T>
@@ -285,6 +287,22 @@ void Canvas::startFreshLocked(ODESolution<T>& solution) {
 void Canvas::stop() {
     std::lock_guard lock(runMutex);
     stopLocked();
+    followRun();
+}
+
+void Canvas::followRun() {
+    const bool going = (floatSolution.buffering() || doubleSolution.buffering()) && !frozen();
+    if (going && !frameTimer.isActive()) {
+        frameTimer.start();
+    } else if (!going) {
+        frameTimer.stop();
+    }
+    if (going != ticking) {
+        ticking = going;
+        // A timer is started and stopped on its own thread; its event loop keeps the order.
+        QMetaObject::invokeMethod(&updateTimer, going ? "start" : "stop", Qt::QueuedConnection);
+    }
+    scheduleRepaint();
 }
 
 void Canvas::showFreeze() {
@@ -292,6 +310,7 @@ void Canvas::showFreeze() {
     if (!frozen()) {
         return;
     }
+    followRun();
     emit runFrozen();
 }
 
@@ -350,6 +369,7 @@ void Canvas::pause() {
     if (!paused) {
         pausedAt = clock->elapsed();
     }
+    followRun();
 }
 
 void Canvas::paintFrame() {
@@ -463,12 +483,14 @@ void Canvas::setSegmentCnt(int value) {
     if (holdIndex >= weightCnt) {
         holdIndex = 0;
     }
+    scheduleRepaint();
 }
 
 void Canvas::setSegmentLength(float value) {
     setupPendulum.setLength(value);
     scale = HEIGHT / setupPendulum.totalLength();
     setupPositions = setupPendulum.positions();
+    scheduleRepaint();
 }
 
 void Canvas::setNodeMass(float value) {
@@ -477,6 +499,7 @@ void Canvas::setNodeMass(float value) {
 
 void Canvas::setNodeRadius(float value) {
     setupPendulum.setRadius(value);
+    scheduleRepaint();
 }
 
 void Canvas::setAmplitude(float value) {
@@ -522,6 +545,7 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
     holdIndex = hoverIndex;
     hoverIndex = 0;
     grabOffset = toLocal(event->position()) - setupPositions[static_cast<std::size_t>(holdIndex)];
+    scheduleRepaint();
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
@@ -529,6 +553,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     holdIndex = 0;
+    scheduleRepaint();
     // A hover test now: the node just released is highlighted as hovered at once.
     checkHover(toLocal(event->position()));
 }
@@ -541,7 +566,10 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Canvas::leaveEvent(QEvent* event) {
-    hoverIndex = 0;
+    if (hoverIndex != 0) {
+        hoverIndex = 0;
+        scheduleRepaint();
+    }
     QOpenGLWidget::leaveEvent(event);
 }
 
@@ -557,13 +585,16 @@ void Canvas::checkHover(math::vector2<float> m) {
     if (holdIndex == 0) {
         // The node's own disc, edge included; the lowest index wins; the anchor is never picked.
         const float radiusSq = math::sq(setupPendulum.radius());
-        for (int i = 1; i < weightCnt; ++i) {
+        int hovered = 0;
+        for (int i = 1; i < weightCnt && hovered == 0; ++i) {
             if ((setupPositions[static_cast<std::size_t>(i)] - m).lengthSq() <= radiusSq) {
-                hoverIndex = i;
-                return;
+                hovered = i;
             }
         }
-        hoverIndex = 0;
+        if (hovered != hoverIndex) {
+            hoverIndex = hovered;
+            scheduleRepaint();
+        }
         return;
     }
 
@@ -584,6 +615,7 @@ void Canvas::checkHover(math::vector2<float> m) {
         setupPendulum.setDeflection(j, setupPendulum.deflection(j) + dx);
     }
     setupPositions = setupPendulum.positions();
+    scheduleRepaint();
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event) {
@@ -603,6 +635,9 @@ void Canvas::copyPicture() {
     const QImage picture = grabFramebuffer();
     copying = false;
     QGuiApplication::clipboard()->setImage(picture);
+    // The grab drew into the widget's own framebuffer: the frame on screen needs its focus
+    // frame back.
+    scheduleRepaint();
 }
 
 void Canvas::copyRun() {

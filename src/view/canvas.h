@@ -12,11 +12,14 @@
 //   active.
 // - The updater thread runs the update tick (updater, driven by updateTimer). Each running
 //   solution has a producer thread of its own.
-// - Painting. frameTimer repaints every frame while no tick brings fresh states; while ticks do,
-//   each fresh state is painted as soon as it is published (the tick queues a repaint on the GUI
-//   thread), so that no state is painted twice and none skipped, as two free-running timers of
-//   the same period would do whenever their phases meet. tickShowPending, atomic, keeps at most
-//   one such repaint queued, so a slow painter never falls behind a growing queue.
+// - Painting. While a run goes, each fresh state is painted as soon as it is published (the
+//   tick queues a repaint on the GUI thread), so that no state is painted twice and none
+//   skipped, as two free-running timers of the same period would do whenever their phases meet;
+//   frameTimer repaints only in a frame and a half without one. tickShowPending, atomic, keeps at
+//   most one such repaint queued, so a slow painter never falls behind a growing queue. While no
+//   run goes (stopped, paused, frozen) both timers rest, and what changes the picture (the
+//   set-up, the mouse, the run's state and readout) asks for one repaint, as a resize or a focus
+//   change does by itself: an unchanged window costs nothing.
 // - runMutex serialises start, stop, pause and the update tick for their whole bodies; it guards
 //   the two solutions, the clock, startOffset, pausedAt and runPendulum. The tick reads the run's
 //   chain from runPendulum, never from setupPendulum, which the GUI thread may change meanwhile.
@@ -24,7 +27,9 @@
 //   status fields of the last block of members. The tick writes them, painting copies them,
 //   each under its own mutex held for that one copy.
 // - A tick that freezes the run (time limit, divergence) queues showFreeze on the GUI thread,
-//   which emits runFrozen if the run is still the frozen one by then.
+//   which rests the timers and emits runFrozen, if the run is still the frozen one by then.
+//   followRun, on the GUI thread, starts and stops both timers with the run; updateTimer is
+//   started and stopped through its own thread's event loop; `ticking` is GUI-thread only.
 // - Lock order: runMutex before either of the other two; those two are never held together.
 // The mutexes are std::mutex so that ThreadSanitizer sees every synchronisation.
 //
@@ -92,7 +97,7 @@ public:
     static constexpr Color HOLD_COLOR{1.0f, 0.0f, 0.0f};
     static constexpr Color CROSS_COLOR{1.0f, 0.0f, 0.0f};
 
-    // Repaints and ticks `fps` times a second (fps > 0) for the whole life of the canvas.
+    // Repaints and ticks `fps` times a second (fps > 0) while a run goes.
     Canvas(int fps, QWidget* parent);
     // Ends the updater thread first, so that no tick runs while the members go.
     ~Canvas() override;
@@ -177,6 +182,13 @@ private slots:
 private:
     friend struct CanvasPeer;  // the test suites' access to the canvas's state
 
+    // GUI thread: runs both timers while the run goes and rests them otherwise, and asks for a
+    // repaint, the readout having changed.
+    void followRun();
+    // GUI thread: one repaint at the next pass of the event loop (QWidget::update, which the
+    // tick's update() hides).
+    void scheduleRepaint() { QOpenGLWidget::update(); }
+
     // frameTimer's timeout: a repaint unless a fresh state was painted within the last frame and
     // a half.
     void paintFrame();
@@ -230,7 +242,8 @@ private:
     std::atomic<bool> tickShowPending = false;  // a fresh state awaits its repaint
     CanvasUpdater updater;
     QThread updaterThread;
-    QTimer updateTimer;  // lives in updaterThread
+    QTimer updateTimer;    // lives in updaterThread
+    bool ticking = false;  // GUI thread: both timers run, updateTimer by the last request
     ODESolution<float> floatSolution;
     ODESolution<double> doubleSolution;
     std::unique_ptr<RunClock> clock;  // restarted at every fresh start

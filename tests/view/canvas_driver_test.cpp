@@ -366,9 +366,10 @@ private slots:
     void aPublishedStateIsPaintedWithoutTheFrameTimer() {
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
-        CanvasPeer::frameTimer(rig.canvas).stop();
         setUp(rig.canvas, CHAIN);
         rig.canvas.start();
+        // The run started it.
+        CanvasPeer::frameTimer(rig.canvas).stop();
         PaintedTimes painted(rig.canvas);
         for (int k = 1; k <= 5; ++k) {
             rig.clock->advance(40);
@@ -1012,6 +1013,73 @@ private slots:
         QCOMPARE(rig.time(), static_cast<float>(SECONDS));
         QVERIFY2(widest > 400.0f, qPrintable(QString::number(widest)));
         QCOMPARE(rig.canvas.status().state, zv::RunStatus::State::Running);
+        rig.canvas.stop();
+    }
+
+    void idleCanvasPaintsOnlyWhatChanged_data() {
+        QTest::addColumn<QString>("run");  // the run's state during the quiet second
+        QTest::addRow("stopped") << "stopped";
+        QTest::addRow("paused") << "paused";
+        QTest::addRow("frozen") << "frozen";
+    }
+
+    // While no run goes the canvas paints nothing over a quiet second (the frame timer used to
+    // paint 30 frames in it), and paints again as soon as something changes: a parameter while
+    // stopped, Start while paused, Stop while frozen. A going run paints at every tick.
+    void idleCanvasPaintsOnlyWhatChanged() {
+        QFETCH(QString, run);
+        // The run before the quiet second has this long to have its last frames painted.
+        constexpr int SETTLE_MS = 300;
+        constexpr int QUIET_MS = 1000;
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        setUp(rig.canvas, CHAIN);
+        if (run == "frozen") {
+            // As in the divergence test above: frozen after about a second.
+            rig.canvas.setSegmentCnt(128);
+            rig.canvas.setSegmentLength(1.0f);
+            std::vector<float> setup;
+            for (int i = 0; i <= 128; ++i) {
+                setup.push_back(0.01f * static_cast<float>(i));
+            }
+            rig.canvas.setSetupDeflections(setup);
+            rig.canvas.setViscosity(0.0f);
+            rig.canvas.setDensity(0.0f);
+            rig.canvas.setStepExp(6);
+        }
+        if (run != "stopped") {
+            QSignalSpy frozen(&rig.canvas, &Canvas::runFrozen);
+            rig.canvas.start();
+            for (int tick = 0; tick < 40 && !rig.canvas.frozen(); ++tick) {
+                rig.clock->advance(250);
+                rig.tick();
+            }
+            if (run == "paused") {
+                rig.canvas.pause();
+            } else {
+                QVERIFY(rig.canvas.frozen());
+                QTRY_COMPARE_WITH_TIMEOUT(frozen.count(), 1, TICK_TIMEOUT_MS);
+            }
+        }
+        QTest::qWait(SETTLE_MS);
+
+        PaintedTimes painted(rig.canvas);
+        QTest::qWait(QUIET_MS);
+        QCOMPARE(painted.times.size(), std::size_t{0});
+
+        if (run == "stopped") {
+            rig.canvas.setNodeRadius(0.4f);
+        } else if (run == "paused") {
+            rig.canvas.start();
+        } else {
+            rig.canvas.stop();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!painted.times.empty(), TICK_TIMEOUT_MS);
+        if (run == "paused") {
+            // Going: the updater thread's ticks repaint, the clock standing still or not.
+            const std::size_t before = painted.times.size();
+            QTRY_VERIFY_WITH_TIMEOUT(painted.times.size() >= before + 3, TICK_TIMEOUT_MS);
+        }
         rig.canvas.stop();
     }
 };
