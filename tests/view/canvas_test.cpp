@@ -305,7 +305,8 @@ private slots:
         VERIFY_PIXEL(canvas.grabFramebuffer(), thirdLine, BACKGROUND);
     }
 
-    // Nothing but the frame timer repaints the canvas: a changed radius reaches the screen alone.
+    // With no run going, a changed radius reaches the screen by itself: the change asks for its
+    // own repaint.
     void frameTimerShowsChangesOnScreen() {
         Canvas canvas(30, nullptr);
         canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
