@@ -429,8 +429,9 @@ void Canvas::tickLocked(ODESolution<T>& solution) {
         {
             std::lock_guard timeLock(timeMutex);
             const auto at = static_cast<double>(shownAt);
-            divergedNotice = finite ? StatusReadout::outOfRangeNotice(at, runRk4)
-                                    : StatusReadout::divergedNotice(at, runRk4);
+            divergedNotice = finite
+                                 ? StatusReadout::outOfRangeNotice(at, RANGE_CHAIN_LENGTHS, runRk4)
+                                 : StatusReadout::divergedNotice(at, runRk4);
             slowMotion = false;
         }
         QMetaObject::invokeMethod(this, "showFreeze", Qt::QueuedConnection);

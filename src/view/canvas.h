@@ -119,8 +119,8 @@ public:
     // (slow motion, told below a real-time factor of SLOW_MOTION_BELOW). When the state stops
     // being finite, or the chain swings out of every range its equations mean anything in (see
     // RANGE_CHAIN_LENGTHS), the chain and the time stay at the last state shown and the status
-    // says that the run diverged; Stop or a fresh start clears it. Pause and Start on a frozen
-    // run change nothing that is shown; the panel offers Stop alone (runFrozen).
+    // says that the run diverged; Stop or a fresh start clears it. A frozen run stays frozen
+    // through a Pause and the Start that resumes it; the panel offers Stop alone (runFrozen).
     RunStatus status() const;
 
     // For tests: replaces the run clock, which then decides the run time. Not during a run.

@@ -104,22 +104,23 @@ QString StatusReadout::divergedNotice(double at, bool rk4) {
         .arg(when);
 }
 
-QString StatusReadout::outOfRangeNotice(double at, bool rk4) {
+QString StatusReadout::outOfRangeNotice(double at, double chainLengths, bool rk4) {
     const QString when = QString::number(at, 'f', 1);
+    const QString times = QString::number(chainLengths, 'f', 0);
     if (rk4) {
         // RK4 gets there by a coarse step with strong drag, or by a driven resonance left
         // undamped for many minutes.
         return QStringLiteral(
-                   "At %1 s the chain swung out to a thousand times its length, far beyond the "
-                   "small swings its equations describe. Press Stop, choose a smaller step or "
-                   "some viscosity, then Start.")
-            .arg(when);
+                   "At %1 s the chain swung out to %2 times its length, far beyond the small "
+                   "swings its equations describe. Press Stop, choose a smaller step or some "
+                   "viscosity, then Start.")
+            .arg(when, times);
     }
     return QStringLiteral(
-               "The method diverged at %1 s: the chain swung out to a thousand times its length, "
-               "far beyond the small swings its equations describe. Press Stop, choose \"RK4\" or "
-               "a smaller step, then Start.")
-        .arg(when);
+               "The method diverged at %1 s: the chain swung out to %2 times its length, far "
+               "beyond the small swings its equations describe. Press Stop, choose \"RK4\" or a "
+               "smaller step, then Start.")
+        .arg(when, times);
 }
 
 QString StatusReadout::slowMotionNotice(float factor) {

@@ -35,8 +35,9 @@ public:
     static QString timeLimitNotice(double limit, bool doublePrecision);
     // The state stopped being finite at `at`.
     static QString divergedNotice(double at, bool rk4);
-    // The chain swung out of every range the small-deflection equations mean anything in, at `at`.
-    static QString outOfRangeNotice(double at, bool rk4);
+    // The chain swung out to `chainLengths` times its length, out of every range the
+    // small-deflection equations mean anything in, at `at`.
+    static QString outOfRangeNotice(double at, double chainLengths, bool rk4);
     // The run shows `factor` of real time, since the integration cannot keep up.
     static QString slowMotionNotice(float factor);
 

@@ -827,7 +827,8 @@ private slots:
         QVERIFY(status.diverged);
         QVERIFY2(lastTime > 0.5f && lastTime < 6.0f, qPrintable(QString::number(lastTime)));
         QCOMPARE(status.state, zv::RunStatus::State::Running);
-        QCOMPARE(status.notice, zv::StatusReadout::outOfRangeNotice(lastTime + 0.25, false));
+        QCOMPARE(status.notice, zv::StatusReadout::outOfRangeNotice(
+                                    lastTime + 0.25, Canvas::RANGE_CHAIN_LENGTHS, false));
         QVERIFY(!status.slowMotion);
         QCOMPARE(status.time, lastTime);
         QVERIFY(allFinite(lastShown));
@@ -977,7 +978,7 @@ private slots:
         QVERIFY2(rig.canvas.frozen(), times.constData());
         QVERIFY2(leftAt > 0.0f && rig.time() - leftAt <= CAUGHT_WITHIN_S, times.constData());
         QVERIFY(rig.canvas.status().diverged);
-        QVERIFY(rig.canvas.status().notice.contains("thousand times its length"));
+        QVERIFY(rig.canvas.status().notice.contains("1000 times its length"));
         QTRY_COMPARE_WITH_TIMEOUT(frozen.count(), 1, TICK_TIMEOUT_MS);
         rig.canvas.stop();
     }

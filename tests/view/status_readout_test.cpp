@@ -131,10 +131,10 @@ private slots:
             << StatusReadout::divergedNotice(3.5, true) << "3.5 s"
             << "a smaller step";
         QTest::addRow("Euler's chain out of range")
-            << StatusReadout::outOfRangeNotice(29.0, false) << "29.0 s"
+            << StatusReadout::outOfRangeNotice(29.0, 1000.0, false) << "29.0 s"
             << "\"RK4\"";
         QTest::addRow("RK4's chain out of range")
-            << StatusReadout::outOfRangeNotice(1300.0, true) << "1300.0 s"
+            << StatusReadout::outOfRangeNotice(1300.0, 1000.0, true) << "1300.0 s"
             << "a smaller step";
         QTest::addRow("fallback for divergence") <<
             [] {
