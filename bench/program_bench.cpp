@@ -10,8 +10,10 @@
 // frame behind; frames_repeated, the frames that showed the same run time as the one before (a
 // stutter: the chain stands still for a frame, then jumps two ticks' worth); rt_factor, the run
 // time shown at the end over the wall time since Start, and steps/s; peak_rss_MB, the most
-// memory the process has held, read at the end of the minute. Needs a display: run it under
-// xvfb-run where there is none.
+// memory the process has held, read at the end of the minute; cpu_stopped, cpu_running and
+// cpu_paused, the CPU seconds (user and system, every thread of the process) per wall second over
+// the 5 s before Start, over the minute of the run and over 5 s of Pause after it. Needs a
+// display: run it under xvfb-run where there is none.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QComboBox>
@@ -41,6 +44,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int IDLE_SECONDS = 5;  // before Start, for the frame rate of the idle program
 constexpr int RUN_SECONDS = 60;
+constexpr int PAUSE_SECONDS = 5;  // after the run, paused
 constexpr int STEP_EXP = 16;
 constexpr double FRAME_MS = 1000.0 / 30;
 
@@ -60,6 +64,26 @@ double secondsSinceLaunch() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - startTicks / sysconf(_SC_CLK_TCK);
 }
 
+// CPU seconds the whole process has used so far, user and system, all threads.
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return double(t.tv_sec) + double(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// CPU seconds per wall second between two readings.
+struct CpuWatch {
+    double cpu = cpuSeconds();
+    Clock::time_point wall = Clock::now();
+
+    double perWallSecond() const {
+        return (cpuSeconds() - cpu) / std::chrono::duration<double>(Clock::now() - wall).count();
+    }
+};
+
 // A line of /proc/self/status in kB, as MB.
 double statusMegabytes(const std::string& key) {
     std::ifstream status("/proc/self/status");
@@ -70,6 +94,15 @@ double statusMegabytes(const std::string& key) {
         }
     }
     return 0;
+}
+
+QPushButton* findButton(QWidget& window, const QString& text) {
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+        if (b->text() == text) {
+            return b;
+        }
+    }
+    return nullptr;
 }
 
 template <typename W, typename Match>
@@ -95,6 +128,10 @@ struct Measurement {
     int repeatedFrames = 0;
     double runSeconds = 0;
     double peakRssMb = 0;
+    CpuWatch cpu;
+    double cpuStopped = 0;
+    double cpuRunning = 0;
+    double cpuPaused = 0;
     std::string error;
 };
 
@@ -127,8 +164,7 @@ bool startWorstCase(QWidget& window) {
         findWidget<QComboBox>(window, [](QComboBox& c) { return c.findText("RK4") >= 0; });
     auto* precision =
         findWidget<QComboBox>(window, [](QComboBox& c) { return c.findText("Double") >= 0; });
-    auto* start =
-        findWidget<QPushButton>(window, [](QPushButton& b) { return b.text() == "Start"; });
+    auto* start = findButton(window, "Start");
     if (!segments || !step || !integrator || !precision || !start) {
         return false;
     }
@@ -164,7 +200,9 @@ void BM_Program(benchmark::State& state) {
                 if (m.firstFrameMs < 0) {
                     m.firstFrameMs = secondsSinceLaunch() * 1000;
                     m.idleFrom = Clock::now();
+                    m.cpu = CpuWatch();
                     QTimer::singleShot(IDLE_SECONDS * 1000, Qt::PreciseTimer, canvas, [&m, window] {
+                        m.cpuStopped = m.cpu.perWallSecond();
                         m.idleFps =
                             m.idleFrames /
                             std::chrono::duration<double>(Clock::now() - m.idleFrom).count();
@@ -174,12 +212,27 @@ void BM_Program(benchmark::State& state) {
                             return;
                         }
                         m.started = Clock::now();
-                        QTimer::singleShot(RUN_SECONDS * 1000, Qt::PreciseTimer, window, [&m] {
-                            m.runSeconds =
-                                std::chrono::duration<double>(Clock::now() - m.started).count();
-                            m.peakRssMb = statusMegabytes("VmHWM");
-                            QApplication::quit();
-                        });
+                        m.cpu = CpuWatch();
+                        QTimer::singleShot(
+                            RUN_SECONDS * 1000, Qt::PreciseTimer, window, [&m, window] {
+                                m.cpuRunning = m.cpu.perWallSecond();
+                                m.runSeconds =
+                                    std::chrono::duration<double>(Clock::now() - m.started).count();
+                                m.peakRssMb = statusMegabytes("VmHWM");
+                                QPushButton* pause = findButton(*window, "Pause");
+                                if (pause == nullptr) {
+                                    m.error = "no Pause button";
+                                    QApplication::quit();
+                                    return;
+                                }
+                                pause->click();
+                                m.cpu = CpuWatch();
+                                QTimer::singleShot(PAUSE_SECONDS * 1000, Qt::PreciseTimer, window,
+                                                   [&m] {
+                                                       m.cpuPaused = m.cpu.perWallSecond();
+                                                       QApplication::quit();
+                                                   });
+                            });
                     });
                     return;
                 }
@@ -188,6 +241,9 @@ void BM_Program(benchmark::State& state) {
                     return;
                 }
                 const double wall = std::chrono::duration<double>(Clock::now() - m.started).count();
+                if (m.runSeconds > 0) {
+                    return;  // paused after the run
+                }
                 const float shown = m.paintedTime;
                 const auto second = static_cast<std::size_t>(wall);
                 if (second < RUN_SECONDS) {
@@ -235,6 +291,9 @@ void BM_Program(benchmark::State& state) {
     state.counters["rt_factor"] = double(m.shownTime) / m.runSeconds;
     state.counters["steps/s"] = double(m.shownTime) / h / m.runSeconds;
     state.counters["peak_rss_MB"] = m.peakRssMb;
+    state.counters["cpu_stopped"] = m.cpuStopped;
+    state.counters["cpu_running"] = m.cpuRunning;
+    state.counters["cpu_paused"] = m.cpuPaused;
 }
 
 BENCHMARK(BM_Program)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -19,6 +19,8 @@ CentralWidget::CentralWidget(QWidget* parent) : QWidget(parent), canvas(30, this
     connect(&panel, &Interface::integratorChanged, &canvas, &Canvas::setIntegrator);
     connect(&panel, &Interface::precisionChanged, &canvas, &Canvas::setPrecision);
     connect(&panel, &Interface::stepChanged, &canvas, &Canvas::setStepExp);
+    // A frozen run can only be stopped: the panel then offers Stop alone.
+    connect(&canvas, &Canvas::runFrozen, &panel, &Interface::runFrozen);
     // The canvas's copy keys are reachable without a mouse: Tab leads from the panel's last
     // input to the canvas.
     setTabOrder(panel.lastTabStop(), &canvas);

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's only content: the canvas, and beside it the control panel with its button
 // bar. No layout manager: resizeEvent places the children itself. The panel's signals drive the
-// canvas's slots one to one.
+// canvas's slots one to one; the canvas tells the panel when a run freezes.
 
 #include <QWidget>
 

@@ -425,6 +425,15 @@ void Interface::stopButtonClicked() {
     emit stop();
 }
 
+void Interface::runFrozen() {
+    if (!stopButton.isEnabled()) {
+        return;
+    }
+    keepFocusOnBar({&startButton, &pauseButton}, stopButton);
+    startButton.setEnabled(false);
+    pauseButton.setEnabled(false);
+}
+
 void Interface::pauseButtonClicked() {
     // The inputs stay locked: a paused run resumes with the parameters it started with.
     startButton.setEnabled(true);

@@ -1,7 +1,9 @@
 #pragma once
 // The control panel: four groups of parameter inputs, the driver-frequency presets and a
 // Start / Stop / Pause button bar. Every input change leaves as a typed signal; the panel keeps
-// no simulation state and hears nothing back, so its run state follows its own buttons only.
+// no simulation state, so its run state follows its own buttons, and one word from the view:
+// a run that has frozen (time limit, divergence) can only be stopped, so then Stop alone stays
+// enabled.
 //
 // The button bar is a sibling of the panel (same parent) that the owner places itself. Every
 // other member widget becomes a Qt child of its group box once laid out; containers are declared
@@ -105,6 +107,10 @@ public slots:
     // Checks or unchecks the "Analysis" button, as when the view was shown or closed elsewhere;
     // emits analysisToggled only if that changes the button.
     void setAnalysisChecked(bool shown);
+    // The active run has frozen and nothing in it can move any more: Start and Pause are
+    // disabled, Stop alone stays, and the keyboard focus on either moves to Stop. Does nothing
+    // while no run is active.
+    void runFrozen();
 
 private slots:
     void startButtonClicked();

@@ -38,45 +38,6 @@ T argumentLimit(T step) {
     return limit;
 }
 
-template <typename T>
-QString limitNoticeText(T limit) {
-    const QString at = QString::number(static_cast<double>(limit), 'f', 0);
-    if constexpr (std::is_same_v<T, float>) {
-        return QStringLiteral(
-                   "Single-precision time limit reached at %1 s: the simulated time can no "
-                   "longer advance with this step. Choose \"Double\" precision or a coarser "
-                   "step, then Start again.")
-            .arg(at);
-    } else {
-        return QStringLiteral(
-                   "Double-precision time limit reached at %1 s: the simulated time can no "
-                   "longer advance with this step. Choose a coarser step, then Start again.")
-            .arg(at);
-    }
-}
-
-QString slowMotionText(float factor) {
-    const int percent = std::max(1, static_cast<int>(std::lround(100.0f * factor)));
-    return QStringLiteral(
-               "Slow motion: this computer cannot integrate the chain in real time, so the run "
-               "shows %1% of real time. Fewer segments or a coarser step run faster.")
-        .arg(percent);
-}
-
-QString divergedText(double at, bool rk4) {
-    const QString when = QString::number(at, 'f', 1);
-    if (rk4) {
-        return QStringLiteral(
-                   "The method diverged at %1 s: the numbers grew without bound. Choose a "
-                   "smaller step, then Start again.")
-            .arg(when);
-    }
-    return QStringLiteral(
-               "The method diverged at %1 s: the numbers grew without bound. Choose \"RK4\" or "
-               "a smaller step, then Start again.")
-        .arg(when);
-}
-
 }  // namespace
 
 Canvas::Canvas(int fps, QWidget* parent)
@@ -127,9 +88,7 @@ Canvas::Canvas(int fps, QWidget* parent)
     updater.moveToThread(&updaterThread);
     updateTimer.moveToThread(&updaterThread);
     updaterThread.start(QThread::InheritPriority);
-    // It belongs to the updater thread now and starts once that thread's event loop runs.
-    QMetaObject::invokeMethod(&updateTimer, "start", Qt::QueuedConnection);
-    frameTimer.start();
+    // Both timers start with the first run (followRun).
 }
 
 Canvas::~Canvas() {
@@ -145,6 +104,14 @@ bool Canvas::running() const {
 bool Canvas::limitReached() const {
     std::lock_guard lock(timeMutex);
     return !limitNotice.isEmpty();
+}
+
+bool Canvas::frozen() const {
+    if (!running()) {
+        return false;
+    }
+    std::lock_guard lock(timeMutex);
+    return !limitNotice.isEmpty() || !divergedNotice.isEmpty();
 }
 
 RunStatus Canvas::status() const {
@@ -167,7 +134,7 @@ RunStatus Canvas::status() const {
         } else if (s.limitReached) {
             s.notice = limitNotice;
         } else if (s.slowMotion) {
-            s.notice = slowMotionText(realTimeFactor);
+            s.notice = StatusReadout::slowMotionNotice(realTimeFactor);
         }
     }
     return s;
@@ -199,6 +166,7 @@ void Canvas::setSetupDeflections(const std::vector<float>& deflections) {
         setupPendulum.setDeflection(static_cast<int>(i), deflections[i]);
     }
     setupPositions = setupPendulum.positions();
+    scheduleRepaint();
 }
 
 RunSetup Canvas::runSetupLocked() const {
@@ -225,12 +193,18 @@ RunSetup Canvas::runSetupLocked() const {
 
 void Canvas::start() {
     std::lock_guard lock(runMutex);
+    // The mouse is ignored during a run, so no highlight may stay behind from before it: the
+    // pointer it marked has moved on or will.
+    hoverIndex = 0;
+    holdIndex = 0;
     if (floatSolution.running() && !floatSolution.buffering()) {
         resumeLocked(floatSolution);
+        followRun();
         return;
     }
     if (doubleSolution.running() && !doubleSolution.buffering()) {
         resumeLocked(doubleSolution);
+        followRun();
         return;
     }
     if (running()) {
@@ -239,6 +213,7 @@ void Canvas::start() {
     // The run keeps its own copy: the tick must not follow later changes of the set-up chain.
     runPendulum = setupPendulum;
     runStep = step;
+    runRange = RANGE_CHAIN_LENGTHS * runPendulum.totalLength();
     {
         std::lock_guard pendulumLock(pendulumMutex);
         currentPendulum = setupPendulum;
@@ -265,6 +240,7 @@ void Canvas::start() {
             listener->runStarted(setup);
         }
     }
+    followRun();
 }
 
 template <typename T>
@@ -317,6 +293,31 @@ void Canvas::startFreshLocked(ODESolution<T>& solution) {
 void Canvas::stop() {
     std::lock_guard lock(runMutex);
     stopLocked();
+    followRun();
+}
+
+void Canvas::followRun() {
+    const bool going = (floatSolution.buffering() || doubleSolution.buffering()) && !frozen();
+    if (going && !frameTimer.isActive()) {
+        frameTimer.start();
+    } else if (!going) {
+        frameTimer.stop();
+    }
+    if (going != ticking) {
+        ticking = going;
+        // A timer is started and stopped on its own thread; its event loop keeps the order.
+        QMetaObject::invokeMethod(&updateTimer, going ? "start" : "stop", Qt::QueuedConnection);
+    }
+    scheduleRepaint();
+}
+
+void Canvas::showFreeze() {
+    // The run may have been stopped or started afresh since the tick queued this.
+    if (!frozen()) {
+        return;
+    }
+    followRun();
+    emit runFrozen();
 }
 
 void Canvas::stopLocked() {
@@ -374,6 +375,7 @@ void Canvas::pause() {
     if (!paused) {
         pausedAt = clock->elapsed();
     }
+    followRun();
 }
 
 void Canvas::paintFrame() {
@@ -422,27 +424,40 @@ void Canvas::tickLocked(ODESolution<T>& solution) {
 
     Pendulum p = runPendulum;
     const int n = static_cast<int>(p.weightCnt());
-    bool finite = std::all_of(state.begin(), state.end(), [](T v) { return std::isfinite(v); });
-    for (int i = 0; i < n && finite; ++i) {
-        const float d = static_cast<float>(state[static_cast<std::size_t>(i)]);
-        finite = std::isfinite(d);  // a double can overflow the drawing's float
-        p.setDeflection(i, d);
-    }
-    if (!finite) {
-        // The picture and the time stay at the last finite state shown.
+    const bool finite =
+        std::all_of(state.begin(), state.end(), [](T v) { return std::isfinite(v); });
+    const T range = static_cast<T>(runRange);
+    const bool inRange = finite && std::all_of(state.begin(), state.begin() + n,
+                                               [range](T x) { return std::abs(x) <= range; });
+    if (!inRange) {
+        // The picture and the time stay at the last state shown.
         runDiverged = true;
-        std::lock_guard timeLock(timeMutex);
-        divergedNotice = divergedText(static_cast<double>(shownAt), runRk4);
-        slowMotion = false;
+        {
+            std::lock_guard timeLock(timeMutex);
+            const auto at = static_cast<double>(shownAt);
+            divergedNotice = finite
+                                 ? StatusReadout::outOfRangeNotice(at, RANGE_CHAIN_LENGTHS, runRk4)
+                                 : StatusReadout::divergedNotice(at, runRk4);
+            slowMotion = false;
+        }
+        QMetaObject::invokeMethod(this, "showFreeze", Qt::QueuedConnection);
         return;
+    }
+    for (int i = 0; i < n; ++i) {
+        // Within the range, a float holds every deflection.
+        p.setDeflection(i, static_cast<float>(state[static_cast<std::size_t>(i)]));
     }
     {
         std::lock_guard timeLock(timeMutex);
         displayTime = static_cast<float>(shownAt);
         if (exhausted) {
-            limitNotice = limitNoticeText(shownAt);
+            limitNotice = StatusReadout::timeLimitNotice(static_cast<double>(shownAt),
+                                                         std::is_same_v<T, double>);
             slowMotion = false;
         }
+    }
+    if (exhausted) {
+        QMetaObject::invokeMethod(this, "showFreeze", Qt::QueuedConnection);
     }
     {
         std::lock_guard pendulumLock(pendulumMutex);
@@ -475,12 +490,14 @@ void Canvas::setSegmentCnt(int value) {
     if (holdIndex >= weightCnt) {
         holdIndex = 0;
     }
+    scheduleRepaint();
 }
 
 void Canvas::setSegmentLength(float value) {
     setupPendulum.setLength(value);
     scale = HEIGHT / setupPendulum.totalLength();
     setupPositions = setupPendulum.positions();
+    scheduleRepaint();
 }
 
 void Canvas::setNodeMass(float value) {
@@ -489,6 +506,7 @@ void Canvas::setNodeMass(float value) {
 
 void Canvas::setNodeRadius(float value) {
     setupPendulum.setRadius(value);
+    scheduleRepaint();
 }
 
 void Canvas::setAmplitude(float value) {
@@ -534,6 +552,7 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
     holdIndex = hoverIndex;
     hoverIndex = 0;
     grabOffset = toLocal(event->position()) - setupPositions[static_cast<std::size_t>(holdIndex)];
+    scheduleRepaint();
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
@@ -541,6 +560,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     holdIndex = 0;
+    scheduleRepaint();
     // A hover test now: the node just released is highlighted as hovered at once.
     checkHover(toLocal(event->position()));
 }
@@ -550,6 +570,14 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     checkHover(toLocal(event->position()));
+}
+
+void Canvas::leaveEvent(QEvent* event) {
+    if (hoverIndex != 0) {
+        hoverIndex = 0;
+        scheduleRepaint();
+    }
+    QOpenGLWidget::leaveEvent(event);
 }
 
 math::vector2<float> Canvas::toLocal(const QPointF& p) const {
@@ -564,13 +592,16 @@ void Canvas::checkHover(math::vector2<float> m) {
     if (holdIndex == 0) {
         // The node's own disc, edge included; the lowest index wins; the anchor is never picked.
         const float radiusSq = math::sq(setupPendulum.radius());
-        for (int i = 1; i < weightCnt; ++i) {
+        int hovered = 0;
+        for (int i = 1; i < weightCnt && hovered == 0; ++i) {
             if ((setupPositions[static_cast<std::size_t>(i)] - m).lengthSq() <= radiusSq) {
-                hoverIndex = i;
-                return;
+                hovered = i;
             }
         }
-        hoverIndex = 0;
+        if (hovered != hoverIndex) {
+            hoverIndex = hovered;
+            scheduleRepaint();
+        }
         return;
     }
 
@@ -591,6 +622,7 @@ void Canvas::checkHover(math::vector2<float> m) {
         setupPendulum.setDeflection(j, setupPendulum.deflection(j) + dx);
     }
     setupPositions = setupPendulum.positions();
+    scheduleRepaint();
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event) {
@@ -610,6 +642,9 @@ void Canvas::copyPicture() {
     const QImage picture = grabFramebuffer();
     copying = false;
     QGuiApplication::clipboard()->setImage(picture);
+    // The grab drew into the widget's own framebuffer: the frame on screen needs its focus
+    // frame back.
+    scheduleRepaint();
 }
 
 void Canvas::copyRun() {

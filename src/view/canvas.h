@@ -12,17 +12,24 @@
 //   active.
 // - The updater thread runs the update tick (updater, driven by updateTimer). Each running
 //   solution has a producer thread of its own.
-// - Painting. frameTimer repaints every frame while no tick brings fresh states; while ticks do,
-//   each fresh state is painted as soon as it is published (the tick queues a repaint on the GUI
-//   thread), so that no state is painted twice and none skipped, as two free-running timers of
-//   the same period would do whenever their phases meet. tickShowPending, atomic, keeps at most
-//   one such repaint queued, so a slow painter never falls behind a growing queue.
+// - Painting. While a run goes, each fresh state is painted as soon as it is published (the
+//   tick queues a repaint on the GUI thread), so that no state is painted twice and none
+//   skipped, as two free-running timers of the same period would do whenever their phases meet;
+//   frameTimer repaints only in a frame and a half without one. tickShowPending, atomic, keeps at
+//   most one such repaint queued, so a slow painter never falls behind a growing queue. While no
+//   run goes (stopped, paused, frozen) both timers rest, and what changes the picture (the
+//   set-up, the mouse, the run's state and readout) asks for one repaint, as a resize or a focus
+//   change does by itself: an unchanged window costs nothing.
 // - runMutex serialises start, stop, pause and the update tick for their whole bodies; it guards
 //   the two solutions, the clock, startOffset, pausedAt and runPendulum. The tick reads the run's
 //   chain from runPendulum, never from setupPendulum, which the GUI thread may change meanwhile.
 // - pendulumMutex guards currentPendulum; timeMutex guards displayTime, limitNotice and the
 //   status fields of the last block of members. The tick writes them, painting copies them,
 //   each under its own mutex held for that one copy.
+// - A tick that freezes the run (time limit, divergence) queues showFreeze on the GUI thread,
+//   which rests the timers and emits runFrozen, if the run is still the frozen one by then.
+//   followRun, on the GUI thread, starts and stops both timers with the run; updateTimer is
+//   started and stopped through its own thread's event loop; `ticking` is GUI-thread only.
 // - Lock order: runMutex before either of the other two; those two are never held together.
 // The mutexes are std::mutex so that ThreadSanitizer sees every synchronisation.
 //
@@ -90,7 +97,7 @@ public:
     static constexpr Color HOLD_COLOR{1.0f, 0.0f, 0.0f};
     static constexpr Color CROSS_COLOR{1.0f, 0.0f, 0.0f};
 
-    // Repaints and ticks `fps` times a second (fps > 0) for the whole life of the canvas.
+    // Repaints and ticks `fps` times a second (fps > 0) while a run goes.
     Canvas(int fps, QWidget* parent);
     // Ends the updater thread first, so that no tick runs while the members go.
     ~Canvas() override;
@@ -103,12 +110,17 @@ public:
     // notice tells the user what to do. Cleared by Stop and by a fresh start.
     bool limitReached() const;
 
+    // True while the active run is frozen, at the time limit or by divergence: nothing in it can
+    // move any more, so only Stop is of use.
+    bool frozen() const;
+
     // What the run is doing, for the status readout. A tick waits for the integration at most
     // about one frame: when it cannot keep up, the run time slows down to what it delivers
     // (slow motion, told below a real-time factor of SLOW_MOTION_BELOW). When the state stops
-    // being finite, the chain and the time stay at the last finite state and the status says
-    // that the run diverged; the buttons keep their meaning, and Stop or a fresh start clears
-    // it.
+    // being finite, or the chain swings out of every range its equations mean anything in (see
+    // RANGE_CHAIN_LENGTHS), the chain and the time stay at the last state shown and the status
+    // says that the run diverged; Stop or a fresh start clears it. A frozen run stays frozen
+    // through a Pause and the Start that resumes it; the panel offers Stop alone (runFrozen).
     RunStatus status() const;
 
     // For tests: replaces the run clock, which then decides the run time. Not during a run.
@@ -121,6 +133,18 @@ public:
     // Sets the deflection of every node of the set-up chain, anchor first, in m. Ignored during
     // a run; throws std::invalid_argument unless there is one value per node.
     void setSetupDeflections(const std::vector<float>& deflections);
+
+    // A deflection of this many chain lengths ends a run as diverged. The small-deflection
+    // equations hold for deflections well within a segment length; far beyond, the numbers
+    // describe no chain at all. A driven resonance of the linear chain grows only in proportion
+    // to time, at most about 0.8 m/s at the panel's largest amplitude (0.5 m), and takes over 20
+    // minutes to get here even on the shortest chain (one segment of 1 m, 1,000 m); an unstable
+    // integration grows exponentially and passes it within seconds of leaving the picture.
+    static constexpr float RANGE_CHAIN_LENGTHS = 1000.0f;
+
+signals:
+    // The active run has just frozen (see frozen()); emitted on the GUI thread.
+    void runFrozen();
 
 public slots:
     void start();
@@ -144,13 +168,26 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The pointer left: no node is under it any more.
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
 
+private slots:
+    // Queued by the tick that froze the run; see the top of this file.
+    void showFreeze();
+
 private:
     friend struct CanvasPeer;  // the test suites' access to the canvas's state
+
+    // GUI thread: runs both timers while the run goes and rests them otherwise, and asks for a
+    // repaint, the readout having changed.
+    void followRun();
+    // GUI thread: one repaint at the next pass of the event loop (QWidget::update, which the
+    // tick's update() hides).
+    void scheduleRepaint() { QOpenGLWidget::update(); }
 
     // frameTimer's timeout: a repaint unless a fresh state was painted within the last frame and
     // a half.
@@ -205,7 +242,8 @@ private:
     std::atomic<bool> tickShowPending = false;  // a fresh state awaits its repaint
     CanvasUpdater updater;
     QThread updaterThread;
-    QTimer updateTimer;  // lives in updaterThread
+    QTimer updateTimer;    // lives in updaterThread
+    bool ticking = false;  // GUI thread: both timers run, updateTimer by the last request
     ODESolution<float> floatSolution;
     ODESolution<double> doubleSolution;
     std::unique_ptr<RunClock> clock;  // restarted at every fresh start
@@ -217,7 +255,8 @@ private:
     // The chain of the active run as it was at its fresh start, and its step.
     Pendulum runPendulum;
     float runStep = 0.0f;
-    QString limitNotice;  // what the user is told once the run's time cannot advance; or empty
+    float runRange = 0.0f;  // m, RANGE_CHAIN_LENGTHS of runPendulum's length
+    QString limitNotice;    // what the user is told once the run's time cannot advance; or empty
     std::vector<RunListener*> listeners;  // under runMutex
     std::vector<double> shownState;       // the tick's widened copy for the listeners
 
@@ -225,7 +264,7 @@ private:
     // Under runMutex: a tick waits for the producer at most tickBudget (one frame, taken at each
     // fresh start, or testTickBudget if a test set one); rateSamples holds (clock ms, run s) of
     // the states shown over the last RATE_WINDOW_MS, from which realTimeFactor is computed;
-    // runDiverged freezes the run at its last finite state.
+    // runDiverged freezes the run at its last state shown.
     // Under timeMutex, for status(): realTimeFactor, slowMotion and divergedNotice (empty unless
     // the run diverged).
     static constexpr std::int64_t RATE_WINDOW_MS = 1000;

@@ -1,6 +1,7 @@
 #include "view/status_readout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QColor>
 #include <QFontMetrics>
@@ -16,8 +17,12 @@ constexpr int PADDING = 6;                   // between a box and its text
 constexpr int MIN_NOTICE = 200;              // narrowest notice box, pixels
 const QColor BOX_COLOR(255, 255, 255, 230);  // light and nearly opaque: readable over the chain
 
-QString stateText(RunStatus::State state) {
-    switch (state) {
+QString stateText(const RunStatus& status) {
+    // Nothing moves in a frozen run, going or paused underneath.
+    if (status.state != RunStatus::State::Stopped && (status.limitReached || status.diverged)) {
+        return QStringLiteral("Frozen");
+    }
+    switch (status.state) {
         case RunStatus::State::Running:
             return QStringLiteral("Running");
         case RunStatus::State::Paused:
@@ -32,12 +37,13 @@ QString stateText(RunStatus::State state) {
 QString fallbackNotice(const RunStatus& status) {
     if (status.diverged) {
         return QStringLiteral(
-            "The method diverged: the chain is frozen at its last finite state. Choose \"RK4\" or "
-            "a smaller step, then Start again.");
+            "The method diverged: the chain is frozen at its last shown state. Press Stop, choose "
+            "\"RK4\" or a smaller step, then Start.");
     }
     if (status.limitReached) {
         return QStringLiteral(
-            "Time limit reached: the simulated time can no longer advance with this step.");
+            "Time limit reached: the simulated time can no longer advance with this step. Press "
+            "Stop, choose a coarser step, then Start.");
     }
     if (status.slowMotion) {
         return QStringLiteral(
@@ -58,13 +64,71 @@ void paintBox(QPainter& painter, const QRect& box, const QString& text, int flag
 }  // namespace
 
 StatusReadout::StatusReadout(const RunStatus& status) {
-    readout << stateText(status.state);
+    const bool frozen = status.limitReached || status.diverged;
+    readout << stateText(status);
     readout << QStringLiteral("%1 s").arg(static_cast<double>(status.time), 0, 'f', 2);
-    if (status.state == RunStatus::State::Running) {
+    // A frozen run has no rate: its time stands still.
+    if (status.state == RunStatus::State::Running && !frozen) {
         readout << QStringLiteral("%1\u00d7 real time")
                        .arg(static_cast<double>(status.realTimeFactor), 0, 'f', 2);
     }
     noticeText = status.notice.isEmpty() ? fallbackNotice(status) : status.notice;
+}
+
+QString StatusReadout::timeLimitNotice(double limit, bool doublePrecision) {
+    const QString at = QString::number(limit, 'f', 0);
+    if (doublePrecision) {
+        return QStringLiteral(
+                   "Double-precision time limit reached at %1 s: the simulated time can no longer "
+                   "advance with this step. Press Stop, choose a coarser step, then Start.")
+            .arg(at);
+    }
+    return QStringLiteral(
+               "Single-precision time limit reached at %1 s: the simulated time can no longer "
+               "advance with this step. Press Stop, choose \"Double\" precision or a coarser step, "
+               "then Start.")
+        .arg(at);
+}
+
+QString StatusReadout::divergedNotice(double at, bool rk4) {
+    const QString when = QString::number(at, 'f', 1);
+    if (rk4) {
+        return QStringLiteral(
+                   "The method diverged at %1 s: the numbers grew without bound. Press Stop, "
+                   "choose a smaller step, then Start.")
+            .arg(when);
+    }
+    return QStringLiteral(
+               "The method diverged at %1 s: the numbers grew without bound. Press Stop, choose "
+               "\"RK4\" or a smaller step, then Start.")
+        .arg(when);
+}
+
+QString StatusReadout::outOfRangeNotice(double at, double chainLengths, bool rk4) {
+    const QString when = QString::number(at, 'f', 1);
+    const QString times = QString::number(chainLengths, 'f', 0);
+    if (rk4) {
+        // RK4 gets there by a coarse step with strong drag, or by a driven resonance left
+        // undamped for many minutes.
+        return QStringLiteral(
+                   "At %1 s the chain swung out to %2 times its length, far beyond the small "
+                   "swings its equations describe. Press Stop, choose a smaller step or some "
+                   "viscosity, then Start.")
+            .arg(when, times);
+    }
+    return QStringLiteral(
+               "The method diverged at %1 s: the chain swung out to %2 times its length, far "
+               "beyond the small swings its equations describe. Press Stop, choose \"RK4\" or a "
+               "smaller step, then Start.")
+        .arg(when, times);
+}
+
+QString StatusReadout::slowMotionNotice(float factor) {
+    const int percent = std::max(1, static_cast<int>(std::lround(100.0f * factor)));
+    return QStringLiteral(
+               "Slow motion: this computer cannot integrate the chain in real time, so the run "
+               "shows %1% of real time. Fewer segments or a coarser step run faster.")
+        .arg(percent);
 }
 
 void StatusReadout::paint(QPainter& painter, QSize size, int top) const {

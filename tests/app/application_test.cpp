@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include <memory>
+#include <vector>
+
 #include <QClipboard>
 #include <QMainWindow>
 #include <QPushButton>
@@ -7,9 +10,11 @@
 
 #include "../view/canvas_peer.h"
 #include "../view/gl_driver_pin.h"
+#include "../view/manual_clock.h"
 #include "app/central_widget.h"
 #include "panel/interface.h"
 #include "view/canvas.h"
+#include "view/status_readout.h"
 
 namespace {
 
@@ -214,6 +219,70 @@ private slots:
         QCOMPARE(window->focusWidget(), static_cast<QWidget*>(canvas));
         QTest::keyClick(window->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(window->focusWidget(), last);
+    }
+
+    // A run that diverges freezes; the window's panel then offers Stop alone and the readout
+    // says "Frozen" with no rate. Stop offers Start again.
+    void frozenRunOffersOnlyStopInTheWindow() {
+        QMainWindow* window = mainWindow();
+        QVERIFY(window != nullptr);
+        auto* central = static_cast<zv::CentralWidget*>(window->centralWidget());
+        zv::Canvas& canvas = central->view();
+        zv::Interface& panel = central->controls();
+        const auto button = [&](const QString& text) {
+            for (QPushButton* b : panel.buttonWidget.findChildren<QPushButton*>()) {
+                if (b->text() == text) {
+                    return b;
+                }
+            }
+            return static_cast<QPushButton*>(nullptr);
+        };
+        const auto spinBox = [&](int maximum) {
+            for (QSpinBox* box : panel.findChildren<QSpinBox*>()) {
+                if (box->maximum() == maximum) {
+                    return box;
+                }
+            }
+            return static_cast<QSpinBox*>(nullptr);
+        };
+        QPushButton* start = button("Start");
+        QPushButton* stop = button("Stop");
+        QPushButton* pause = button("Pause");
+        QSpinBox* count = spinBox(128);
+        QSpinBox* step = spinBox(16);
+        QVERIFY(start && stop && pause && count && step);
+        auto manual = std::make_unique<zv::test::ManualClock>();
+        zv::test::ManualClock* clock = manual.get();
+        canvas.setClock(std::move(manual));
+
+        // Explicit Euler on 128 segments at the coarsest step, from a slanted chain: diverged
+        // within seconds.
+        count->setValue(128);
+        step->setValue(6);
+        std::vector<float> slant;
+        for (int i = 0; i <= 128; ++i) {
+            slant.push_back(0.01f * static_cast<float>(i));
+        }
+        canvas.setSetupDeflections(slant);
+        start->click();
+        for (int tick = 0; tick < 40 && !canvas.frozen(); ++tick) {
+            clock->advance(250);
+            canvas.update();
+        }
+        QVERIFY(canvas.frozen());
+        QTRY_VERIFY_WITH_TIMEOUT(!start->isEnabled() && !pause->isEnabled(), DISPLAY_TIMEOUT_MS);
+        QVERIFY(stop->isEnabled());
+        QCOMPARE(zv::StatusReadout(canvas.status()).lines().first(), QStringLiteral("Frozen"));
+        QCOMPARE(zv::StatusReadout(canvas.status()).lines().size(), 2);
+
+        stop->click();
+        QVERIFY(!canvas.running());
+        QVERIFY(start->isEnabled());
+        QVERIFY(!pause->isEnabled());
+        QCOMPARE(zv::StatusReadout(canvas.status()).lines().first(), QStringLiteral("Stopped"));
+
+        canvas.setClock(std::make_unique<zv::ElapsedRunClock>());
+        panel.setDefault();
     }
 };
 

@@ -625,6 +625,73 @@ private slots:
         QCOMPARE(p.panel.buttonWidget.isEnabled(), true);
     }
 
+    void frozenRunOffersOnlyStop_data() {
+        QTest::addColumn<QStringList>("clicks");  // before the run freezes
+        QTest::addColumn<QString>("focus");       // the control holding the focus then
+        QTest::addColumn<QString>("buttons");     // enabled ones after the freeze
+        QTest::addColumn<QString>("focusAfter");
+        QTest::addRow("going, focus on Pause") << QStringList{"Start"} << "Pause"
+                                               << "Stop"
+                                               << "Stop";
+        QTest::addRow("going, focus elsewhere on the bar") << QStringList{"Start"} << "Analysis"
+                                                           << "Stop"
+                                                           << "Analysis";
+        // The run froze on its last tick as Pause was clicked.
+        QTest::addRow("paused, focus on Start") << QStringList{"Start", "Pause"} << "Start"
+                                                << "Stop"
+                                                << "Stop";
+        QTest::addRow("stopped: nothing to freeze") << QStringList{"Start", "Stop"} << "Start"
+                                                    << "Start"
+                                                    << "Start";
+        QTest::addRow("never started") << QStringList{} << "Start"
+                                       << "Start"
+                                       << "Start";
+    }
+
+    // A frozen run can only be stopped: Start and Pause go, Stop stays, the focus moves from a
+    // button that goes to Stop, and the window's Space presses neither; Stop then unlocks as
+    // ever.
+    void frozenRunOffersOnlyStop() {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, focus);
+        QFETCH(QString, buttons);
+        QFETCH(QString, focusAfter);
+        Panel p;
+        QVERIFY(p.activate());
+        for (const QString& text : clicks) {
+            p.button(text)->click();
+        }
+        p.control(focus)->setFocus();
+        p.log.clear();
+        p.panel.runFrozen();
+        QStringList enabled;
+        for (const char* text : {"Start", "Stop", "Pause"}) {
+            if (p.button(text)->isEnabled()) {
+                enabled << text;
+            }
+        }
+        QCOMPARE(enabled.join(' '), buttons);
+        QCOMPARE(focusName(p, everyControl), focusAfter);
+        QVERIFY(p.log.isEmpty());
+        if (buttons != "Stop") {
+            return;
+        }
+        for (auto* g : p.groups()) {
+            QVERIFY(!g->isEnabled());
+        }
+        // With no button focused to take it, Space goes to the window's shortcut.
+        QApplication::focusWidget()->clearFocus();
+        p.press(Qt::Key_Space);
+        QVERIFY2(p.log.isEmpty(), qPrintable(p.log.join(", ")));
+        p.press(Qt::Key_Escape);
+        QCOMPARE(p.log, QStringList{"stop"});
+        QVERIFY(p.button("Start")->isEnabled());
+        QVERIFY(!p.button("Pause")->isEnabled());
+        for (auto* g : p.groups()) {
+            QVERIFY(g->isEnabled());
+        }
+    }
+
     // Locking for a run and unlocking afterwards must not undo the preset box's own locks.
     void stopKeepsPresetLocks_data() {
         QTest::addColumn<QString>("count");

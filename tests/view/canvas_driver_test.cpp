@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
 
@@ -28,6 +30,7 @@
 #include "manual_clock.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
+#include "view/status_readout.h"
 
 namespace {
 
@@ -187,6 +190,32 @@ public:
 private:
     std::unique_ptr<zv::ODEFun<T>> inner;
     std::atomic<long>& count;
+};
+
+// The chain's equation until `from` s of run time, then not-a-number everywhere: a state that
+// stops being finite within one tick.
+template <typename T>
+class NanFrom : public zv::ODEFun<T> {
+public:
+    NanFrom(std::unique_ptr<zv::ODEFun<T>> inner, T from) : inner(std::move(inner)), from(from) {}
+
+    std::vector<T> operator()(T t, const std::vector<T>& y) const override {
+        std::vector<T> r = (*inner)(t, y);
+        if (t >= from) {
+            std::fill(r.begin(), r.end(), std::numeric_limits<T>::quiet_NaN());
+        }
+        return r;
+    }
+    void evaluate(T t, const T* y, std::size_t size, T* out) const override {
+        inner->evaluate(t, y, size, out);
+        if (t >= from) {
+            std::fill(out, out + size, std::numeric_limits<T>::quiet_NaN());
+        }
+    }
+
+private:
+    std::unique_ptr<zv::ODEFun<T>> inner;
+    T from;
 };
 
 // How long a call takes, in wall milliseconds.
@@ -369,9 +398,10 @@ private slots:
     void aPublishedStateIsPaintedWithoutTheFrameTimer() {
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
-        CanvasPeer::frameTimer(rig.canvas).stop();
         setUp(rig.canvas, CHAIN);
         rig.canvas.start();
+        // The run started it.
+        CanvasPeer::frameTimer(rig.canvas).stop();
         PaintedTimes painted(rig.canvas);
         for (int k = 1; k <= 5; ++k) {
             rig.clock->advance(40);
@@ -625,8 +655,8 @@ private slots:
         QCOMPARE(rig.time(), 256.0f);
         QCOMPARE(CanvasPeer::limitNotice(rig.canvas),
                  QStringLiteral("Single-precision time limit reached at 256 s: the simulated time "
-                                "can no longer advance with this step. Choose \"Double\" precision "
-                                "or a coarser step, then Start again."));
+                                "can no longer advance with this step. Press Stop, choose "
+                                "\"Double\" precision or a coarser step, then Start."));
         QVERIFY(rig.canvas.running());
 
         // Frozen: later ticks return at once and change nothing.
@@ -778,13 +808,13 @@ private slots:
     void explicitEulerDivergesAndTheRunFreezesAndSaysSo_data() {
         QTest::addColumn<QString>("precision");
         QTest::addRow("Float") << "Float";
-        // The double state outgrows the float of the drawing first.
         QTest::addRow("Double") << "Double";
     }
 
-    // Euler on a long chain of short segments at the coarsest step overflows within seconds
-    // (about 4 s here). The picture and time stay at the last finite state, the listeners see
-    // only finite states, the producer goes to sleep, and Stop or a fresh start clear it.
+    // Euler on a long chain of short segments at the coarsest step swings out to a thousand
+    // chain lengths within seconds (1.25 s here; it overflowed at about 4 s). The picture and
+    // time stay at the last state shown, the listeners see only states in range, the producer
+    // goes to sleep, and Stop or a fresh start clear it.
     void explicitEulerDivergesAndTheRunFreezesAndSaysSo() {
         QFETCH(QString, precision);
         struct FiniteCheck : zv::RunListener {
@@ -833,12 +863,10 @@ private slots:
         }
         zv::RunStatus status = rig.canvas.status();
         QVERIFY(status.diverged);
-        QVERIFY(lastTime > 2.0f && lastTime < 6.0f);
+        QVERIFY2(lastTime > 0.5f && lastTime < 6.0f, qPrintable(QString::number(lastTime)));
         QCOMPARE(status.state, zv::RunStatus::State::Running);
-        QCOMPARE(status.notice,
-                 QStringLiteral("The method diverged at %1 s: the numbers grew without bound. "
-                                "Choose \"RK4\" or a smaller step, then Start again.")
-                     .arg(lastTime + 0.25f, 0, 'f', 1));
+        QCOMPARE(status.notice, zv::StatusReadout::outOfRangeNotice(
+                                    lastTime + 0.25, Canvas::RANGE_CHAIN_LENGTHS, false));
         QVERIFY(!status.slowMotion);
         QCOMPARE(status.time, lastTime);
         QVERIFY(allFinite(lastShown));
@@ -973,6 +1001,197 @@ private slots:
         rig.canvas.start();
         rig.canvas.setSetupDeflections(CHAIN.deflections);
         COMPARE_DEFLECTIONS(deflectionsOf(CanvasPeer::setupPendulum(rig.canvas)), shape);
+        rig.canvas.stop();
+    }
+
+    void nonFiniteStateFreezesTheRunAndSaysSo_data() {
+        QTest::addColumn<QString>("integrator");
+        QTest::addRow("Euler") << "Euler";
+        QTest::addRow("RK4") << "RK4";
+    }
+
+    // A state that stops being finite between two ticks, before it could swing out of range:
+    // the chain and time stay at the last state shown, the notice says so and names the remedy,
+    // and the canvas tells that the run froze, once.
+    void nonFiniteStateFreezesTheRunAndSaysSo() {
+        QFETCH(QString, integrator);
+        Rig rig;
+        QSignalSpy frozen(&rig.canvas, &Canvas::runFrozen);
+        setUp(rig.canvas, CHAIN);
+        rig.canvas.setIntegrator(integrator);
+        CanvasPeer::wrapEquation(rig.canvas, [](std::unique_ptr<zv::ODEFun<float>> f) {
+            return std::unique_ptr<zv::ODEFun<float>>(new NanFrom<float>(std::move(f), 0.6f));
+        });
+        rig.canvas.start();
+        rig.clock->advance(500);
+        rig.tick();
+        const std::vector<float> shown = deflectionsOf(rig.drawn());
+        QVERIFY(!rig.canvas.frozen());
+        rig.clock->advance(250);
+        rig.tick();
+
+        QVERIFY(rig.canvas.frozen());
+        const zv::RunStatus status = rig.canvas.status();
+        QVERIFY(status.diverged);
+        QCOMPARE(status.notice, zv::StatusReadout::divergedNotice(0.75, integrator == "RK4"));
+        QCOMPARE(rig.time(), 0.5f);
+        COMPARE_DEFLECTIONS(deflectionsOf(rig.drawn()), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(frozen.count(), 1, TICK_TIMEOUT_MS);
+        rig.clock->advance(1000);
+        rig.tick();
+        QTest::qWait(50);
+        QCOMPARE(frozen.count(), 1);
+        rig.canvas.stop();
+        QVERIFY(!rig.canvas.frozen());
+    }
+
+    // A student's first look at Euler: 9 segments of 2 m, mode 1 excited, Euler in single
+    // precision at 2^-6. Rounding errors feed the highest mode, which Euler's step amplifies by
+    // about e a second: the chain leaves the picture at about 20 s. The run freezes as diverged
+    // within seconds of that, where the deflection passes a thousand chain lengths; it used to
+    // run on until the numbers overflowed, at about 100 s.
+    void eulerBlowUpFreezesSoonAfterTheChainLeavesThePicture() {
+        constexpr int SEGMENTS = 9;
+        constexpr float LENGTH = 2.0f;
+        // An exponential growth of about e a second passes from the picture's edge (about 10 m
+        // here) to 18 km in 7.5 s.
+        constexpr float CAUGHT_WITHIN_S = 15.0f;
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        QSignalSpy frozen(&rig.canvas, &Canvas::runFrozen);
+        rig.canvas.setSegmentCnt(SEGMENTS);
+        rig.canvas.setSegmentLength(LENGTH);
+        const std::vector<double> mode =
+            zv::NormalModes(SEGMENTS, LENGTH).shape(0, zv::NormalModes::EXCITATION_FRACTION);
+        rig.canvas.setSetupDeflections(std::vector<float>(mode.begin(), mode.end()));
+        rig.canvas.setIntegrator("Euler");
+        rig.canvas.setPrecision("Float");
+        rig.canvas.setStepExp(6);
+        // Half the view's width at the chain's scale, in metres from the centre line.
+        const float pictureEdge = 0.5f * CanvasPeer::viewWidth(rig.canvas) /
+                                  (Canvas::HEIGHT / (static_cast<float>(SEGMENTS) * LENGTH));
+        rig.canvas.start();
+
+        float leftAt = -1.0f;
+        for (int tick = 0; tick < 4 * 200 && !rig.canvas.frozen(); ++tick) {
+            rig.clock->advance(250);
+            rig.tick();
+            const std::vector<float> d = deflectionsOf(rig.drawn());
+            if (leftAt < 0.0f && std::any_of(d.begin(), d.end(),
+                                             [&](float x) { return std::abs(x) > pictureEdge; })) {
+                leftAt = rig.time();
+            }
+        }
+        const QByteArray times = QStringLiteral("left the picture at %1 s, frozen at %2 s")
+                                     .arg(leftAt)
+                                     .arg(rig.time())
+                                     .toUtf8();
+        QVERIFY2(rig.canvas.frozen(), times.constData());
+        QVERIFY2(leftAt > 0.0f && rig.time() - leftAt <= CAUGHT_WITHIN_S, times.constData());
+        QVERIFY(rig.canvas.status().diverged);
+        QVERIFY(rig.canvas.status().notice.contains("1000 times its length"));
+        QTRY_COMPARE_WITH_TIMEOUT(frozen.count(), 1, TICK_TIMEOUT_MS);
+        rig.canvas.stop();
+    }
+
+    // The fastest-growing resonance the panel offers: one segment of the shortest length, the
+    // largest amplitude, no fluid, the driver at the resonance, RK4. The swing grows by about
+    // 0.8 m a second without bound, as the linear chain does: some 470 m after ten minutes (the
+    // picture spans about a metre), half the range, and nothing is flagged.
+    void undampedResonanceRunsForMinutesUnflagged() {
+        constexpr int SECONDS = 600;
+        Rig rig;
+        rig.canvas.setSegmentCnt(1);
+        rig.canvas.setSegmentLength(1.0f);
+        rig.canvas.setAmplitude(0.5f);
+        rig.canvas.setAngFrequency(std::sqrt(9.81f));
+        rig.canvas.setViscosity(0.0f);
+        rig.canvas.setDensity(0.0f);
+        rig.canvas.setIntegrator("RK4");
+        rig.canvas.setPrecision("Double");
+        rig.canvas.setStepExp(7);
+        rig.canvas.start();
+        float widest = 0.0f;
+        // Quarter seconds: a quarter of a swing apart, so that the peaks are seen.
+        for (int tick = 1; tick <= 4 * SECONDS; ++tick) {
+            rig.clock->advance(250);
+            rig.tick();
+            QVERIFY2(!rig.canvas.frozen(), qPrintable(QStringLiteral("frozen at %1 s, %2 m out: %3")
+                                                          .arg(rig.time())
+                                                          .arg(widest)
+                                                          .arg(rig.canvas.status().notice)));
+            widest = std::max(widest, std::abs(rig.drawn().deflection(1)));
+        }
+        QCOMPARE(rig.time(), static_cast<float>(SECONDS));
+        QVERIFY2(widest > 400.0f, qPrintable(QString::number(widest)));
+        QCOMPARE(rig.canvas.status().state, zv::RunStatus::State::Running);
+        rig.canvas.stop();
+    }
+
+    void idleCanvasPaintsOnlyWhatChanged_data() {
+        QTest::addColumn<QString>("run");  // the run's state during the quiet second
+        QTest::addRow("stopped") << "stopped";
+        QTest::addRow("paused") << "paused";
+        QTest::addRow("frozen") << "frozen";
+    }
+
+    // While no run goes the canvas paints nothing over a quiet second (the frame timer used to
+    // paint 30 frames in it), and paints again as soon as something changes: a parameter while
+    // stopped, Start while paused, Stop while frozen. A going run paints at every tick.
+    void idleCanvasPaintsOnlyWhatChanged() {
+        QFETCH(QString, run);
+        // The run before the quiet second has this long to have its last frames painted.
+        constexpr int SETTLE_MS = 300;
+        constexpr int QUIET_MS = 1000;
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        setUp(rig.canvas, CHAIN);
+        if (run == "frozen") {
+            // As in the divergence test above: frozen after about a second.
+            rig.canvas.setSegmentCnt(128);
+            rig.canvas.setSegmentLength(1.0f);
+            std::vector<float> setup;
+            for (int i = 0; i <= 128; ++i) {
+                setup.push_back(0.01f * static_cast<float>(i));
+            }
+            rig.canvas.setSetupDeflections(setup);
+            rig.canvas.setViscosity(0.0f);
+            rig.canvas.setDensity(0.0f);
+            rig.canvas.setStepExp(6);
+        }
+        if (run != "stopped") {
+            QSignalSpy frozen(&rig.canvas, &Canvas::runFrozen);
+            rig.canvas.start();
+            for (int tick = 0; tick < 40 && !rig.canvas.frozen(); ++tick) {
+                rig.clock->advance(250);
+                rig.tick();
+            }
+            if (run == "paused") {
+                rig.canvas.pause();
+            } else {
+                QVERIFY(rig.canvas.frozen());
+                QTRY_COMPARE_WITH_TIMEOUT(frozen.count(), 1, TICK_TIMEOUT_MS);
+            }
+        }
+        QTest::qWait(SETTLE_MS);
+
+        PaintedTimes painted(rig.canvas);
+        QTest::qWait(QUIET_MS);
+        QCOMPARE(painted.times.size(), std::size_t{0});
+
+        if (run == "stopped") {
+            rig.canvas.setNodeRadius(0.4f);
+        } else if (run == "paused") {
+            rig.canvas.start();
+        } else {
+            rig.canvas.stop();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!painted.times.empty(), TICK_TIMEOUT_MS);
+        if (run == "paused") {
+            // Going: the updater thread's ticks repaint, the clock standing still or not.
+            const std::size_t before = painted.times.size();
+            QTRY_VERIFY_WITH_TIMEOUT(painted.times.size() >= before + 3, TICK_TIMEOUT_MS);
+        }
         rig.canvas.stop();
     }
 };

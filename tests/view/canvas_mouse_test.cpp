@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include "canvas_peer.h"
@@ -269,8 +270,8 @@ private slots:
         QTest::addRow("paused") << true;
     }
 
-    // During a run, going or paused, nothing the mouse does changes the chain or the indices;
-    // after Stop the mouse works again on the set-up chain.
+    // During a run, going or paused, nothing the mouse does changes the chain or the indices,
+    // which the start cleared; after Stop the mouse works again on the set-up chain.
     void runIgnoresTheMouse() {
         QFETCH(bool, paused);
         Rig rig;
@@ -289,7 +290,7 @@ private slots:
         QVERIFY(rig.moveTo(middle + QPoint(100, 0)));
         rig.release(Qt::LeftButton, middle + QPoint(100, 0));
         QVERIFY(rig.moveTo(QPoint(10, 10)));
-        QCOMPARE(rig.hover(), 3);
+        QCOMPARE(rig.hover(), 0);
         QCOMPARE(rig.hold(), 0);
         QCOMPARE(rig.deflections(), std::vector<float>(SEGMENTS + 1, 0.0f));
 
@@ -301,6 +302,75 @@ private slots:
         QVERIFY(rig.moveTo(middle + QPoint(100, 0)));
         rig.release(Qt::LeftButton, middle + QPoint(100, 0));
         QVERIFY(rig.deflections()[2] > 0.5f);
+    }
+
+    void highlightGoesWithThePointerAndTheRun_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addRow("the pointer leaves the canvas") << "leave";
+        QTest::addRow("a run starts and goes") << "run";
+        QTest::addRow("a run starts and pauses") << "pause";
+        // Space pressed in the middle of a drag: the run ignores the release.
+        QTest::addRow("a run starts while a node is held") << "hold";
+    }
+
+    // A node highlighted under the pointer is drawn white (red while held) until the pointer
+    // leaves the canvas or a run starts; the run draws no highlight, going or paused, nor does
+    // the set-up after Stop until the pointer moves onto a node again, and no drag goes on.
+    void highlightGoesWithThePointerAndTheRun() {
+        QFETCH(QString, what);
+        // The canvas beside a strip of its parent, so that the pointer can leave it for another
+        // widget of the same window.
+        QWidget host;
+        MoveWatch watch;
+        Canvas canvas(30, &host);
+        canvas.setClock(std::make_unique<zv::test::ManualClock>());
+        canvas.setSegmentCnt(SEGMENTS);
+        canvas.setSegmentLength(LENGTH);
+        canvas.setNodeRadius(RADIUS);
+        canvas.installEventFilter(&watch);
+        canvas.setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
+        host.resize(CANVAS_WIDTH + 200, CANVAS_HEIGHT);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QWindow* window = host.windowHandle();
+        const QPoint bottom = nodePixel(canvas, 3);
+        const auto hoverBottom = [&] {
+            QTest::mouseMove(window, bottom + QPoint(1, 0));
+            QTest::mouseMove(window, bottom);
+            return watch.last == bottom && CanvasPeer::hoverIndex(canvas) == 3;
+        };
+        QVERIFY(hoverBottom());
+        VERIFY_PIXEL(canvas.grabFramebuffer(), bottom, WHITE);
+        if (what == "hold") {
+            QTest::mousePress(window, Qt::LeftButton, {}, bottom);
+            VERIFY_PIXEL(canvas.grabFramebuffer(), bottom, RED);
+        }
+
+        if (what == "leave") {
+            QTest::mouseMove(window, QPoint(CANVAS_WIDTH + 100, CANVAS_HEIGHT / 2));
+            QCOMPARE(CanvasPeer::hoverIndex(canvas), 0);
+            VERIFY_PIXEL(canvas.grabFramebuffer(), bottom, WEIGHT_BLUE);
+        } else {
+            // The chain hangs at rest with the driver still: the node stays where it was.
+            canvas.start();
+            canvas.update();
+            VERIFY_PIXEL(canvas.grabFramebuffer(), bottom, WEIGHT_BLUE);
+            if (what == "pause") {
+                canvas.pause();
+                VERIFY_PIXEL(canvas.grabFramebuffer(), bottom, WEIGHT_BLUE);
+            }
+            if (what == "hold") {
+                QTest::mouseRelease(window, Qt::LeftButton, {}, bottom);
+            }
+            canvas.stop();
+            VERIFY_PIXEL(canvas.grabFramebuffer(), bottom, WEIGHT_BLUE);
+            QTest::mouseMove(window, bottom + QPoint(60, 0));
+            QCOMPARE(CanvasPeer::holdIndex(canvas), 0);
+            QCOMPARE(deflectionsOf(CanvasPeer::setupPendulum(canvas)),
+                     std::vector<float>(SEGMENTS + 1, 0.0f));
+        }
+        QVERIFY(hoverBottom());
+        VERIFY_PIXEL(canvas.grabFramebuffer(), bottom, WHITE);
     }
 };
 

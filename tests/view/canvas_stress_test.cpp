@@ -231,6 +231,9 @@ private slots:
                 case 0:
                 case 1: {
                     if (state == State::Stopped && uniform(0, 3) == 0) {
+                        // The start clears the highlight of a hovered node, so the frame to
+                        // compare after Stop has none.
+                        CanvasPeer::hoverIndex(*canvas) = 0;
                         beforeStart = canvas->grabFramebuffer();
                     }
                     const bool fresh = state != State::Paused;

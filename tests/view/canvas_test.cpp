@@ -53,7 +53,11 @@ private slots:
         QCOMPARE(meta->className(), "zv::Canvas");
         QStringList own;
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-            own << QString::fromLatin1(meta->method(i).methodSignature());
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Slot &&
+                method.access() == QMetaMethod::Public) {
+                own << QString::fromLatin1(method.methodSignature());
+            }
         }
         QCOMPARE(own, QStringList({"start()", "stop()", "pause()", "update()", "setSegmentCnt(int)",
                                    "setSegmentLength(float)", "setNodeMass(float)",
@@ -301,7 +305,8 @@ private slots:
         VERIFY_PIXEL(canvas.grabFramebuffer(), thirdLine, BACKGROUND);
     }
 
-    // Nothing but the frame timer repaints the canvas: a changed radius reaches the screen alone.
+    // With no run going, a changed radius reaches the screen by itself: the change asks for its
+    // own repaint.
     void frameTimerShowsChangesOnScreen() {
         Canvas canvas(30, nullptr);
         canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);

@@ -78,6 +78,110 @@ private slots:
         QCOMPARE(StatusReadout(statusOf(static_cast<State>(state), time, factor)).lines(), lines);
     }
 
+    void frozenRunReadsFrozenWithoutARate_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("limit");
+        QTest::addColumn<bool>("diverged");
+        QTest::addColumn<float>("time");
+        QTest::addColumn<float>("factor");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("at the time limit") << int(State::Running) << true << false << 256.0f << 1.0f
+                                           << QStringList{"Frozen", "256.00 s"};
+        QTest::addRow("diverged") << int(State::Running) << false << true << 103.25f << 1.0f
+                                  << QStringList{"Frozen", "103.25 s"};
+        // The last rate measured, slow, says nothing of a run that no longer moves.
+        QTest::addRow("at the time limit after slow motion")
+            << int(State::Running) << true << false << 256.0f << 0.47f
+            << QStringList{"Frozen", "256.00 s"};
+        QTest::addRow("diverged, then paused underneath")
+            << int(State::Paused) << false << true << 103.25f << 1.0f
+            << QStringList{"Frozen", "103.25 s"};
+        QTest::addRow("stopped: nothing frozen any more")
+            << int(State::Stopped) << false << false << 0.0f << 1.0f
+            << QStringList{"Stopped", "0.00 s"};
+    }
+
+    void frozenRunReadsFrozenWithoutARate() {
+        QFETCH(int, state);
+        QFETCH(bool, limit);
+        QFETCH(bool, diverged);
+        QFETCH(float, time);
+        QFETCH(float, factor);
+        QFETCH(QStringList, lines);
+        RunStatus s = statusOf(static_cast<State>(state), time, factor);
+        s.limitReached = limit;
+        s.diverged = diverged;
+        QCOMPARE(StatusReadout(s).lines(), lines);
+    }
+
+    void noticesNameTheButtonsAsTheyAre_data() {
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("at");      // the time it names
+        QTest::addColumn<QString>("remedy");  // what to choose, in the panel's own words
+        QTest::addRow("single-precision limit")
+            << StatusReadout::timeLimitNotice(256.0, false) << "256 s"
+            << "\"Double\" precision";
+        QTest::addRow("double-precision limit")
+            << StatusReadout::timeLimitNotice(4194304.0, true) << "4194304 s"
+            << "a coarser step";
+        QTest::addRow("Euler's numbers overflowed")
+            << StatusReadout::divergedNotice(103.0, false) << "103.0 s"
+            << "\"RK4\"";
+        QTest::addRow("RK4's numbers overflowed")
+            << StatusReadout::divergedNotice(3.5, true) << "3.5 s"
+            << "a smaller step";
+        QTest::addRow("Euler's chain out of range")
+            << StatusReadout::outOfRangeNotice(29.0, 1000.0, false) << "29.0 s"
+            << "\"RK4\"";
+        QTest::addRow("RK4's chain out of range")
+            << StatusReadout::outOfRangeNotice(1300.0, 1000.0, true) << "1300.0 s"
+            << "a smaller step";
+        QTest::addRow("fallback for divergence") <<
+            [] {
+                RunStatus s = statusOf(State::Running, 1.0f);
+                s.diverged = true;
+                return StatusReadout(s).notice();
+            }() << ""
+                                                 << "\"RK4\"";
+        QTest::addRow("fallback for the limit") <<
+            [] {
+                RunStatus s = statusOf(State::Running, 1.0f);
+                s.limitReached = true;
+                return StatusReadout(s).notice();
+            }() << ""
+                                                << "a coarser step";
+    }
+
+    // A frozen run can only be stopped: every notice on one says to press Stop first, then to
+    // choose, then to Start, and never to "Start again" while Start is not offered.
+    void noticesNameTheButtonsAsTheyAre() {
+        QFETCH(QString, notice);
+        QFETCH(QString, at);
+        QFETCH(QString, remedy);
+        QVERIFY2(notice.contains("Press Stop, choose "), qPrintable(notice));
+        QVERIFY2(notice.endsWith(", then Start."), qPrintable(notice));
+        QVERIFY2(!notice.contains("Start again"), qPrintable(notice));
+        QVERIFY2(notice.indexOf("Press Stop") < notice.indexOf(remedy), qPrintable(notice));
+        if (!at.isEmpty()) {
+            QVERIFY2(notice.contains(" " + at), qPrintable(notice));
+        }
+    }
+
+    void slowMotionNoticeGivesThePercentage_data() {
+        QTest::addColumn<float>("factor");
+        QTest::addColumn<QString>("percent");
+        QTest::addRow("half") << 0.5f << "50%";
+        QTest::addRow("rounded") << 0.466f << "47%";
+        QTest::addRow("never below one percent") << 0.001f << "1%";
+    }
+
+    void slowMotionNoticeGivesThePercentage() {
+        QFETCH(float, factor);
+        QFETCH(QString, percent);
+        const QString notice = StatusReadout::slowMotionNotice(factor);
+        QVERIFY2(notice.contains(" " + percent + " of real time"), qPrintable(notice));
+    }
+
     void noticeInPlainWords_data() {
         QTest::addColumn<bool>("limit");
         QTest::addColumn<bool>("diverged");
