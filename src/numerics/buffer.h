@@ -26,14 +26,16 @@
 // Hand-off. While the consumer catches up, items pass one at a time. A wake-up per item would
 // cost more than making the item: on a virtual machine, one sent to the other core costs its
 // sender as much as dozens of items. So a side is woken only while it sleeps and the other has
-// what it waits for: the consumer wakes a producer waiting for room at once, so that it
-// refills as soon as anything is taken; the producer wakes a consumer waiting for an item. A
-// consumer that finds the queue empty first naps on a timer, for about as long as the producer
-// takes to fill half the queue (napTime, learnt from the previous naps), and only a full queue
-// cuts the nap short; if the nap brings nothing, it sleeps until the next item. Each side
-// sleeps while it cannot go on, none polls, and none spins waiting for the other (a busy core
-// here slows its neighbour's arithmetic by half or more): they retry only the lock, held by the
-// other for a few instructions at a time.
+// what it waits for, and once per sleep: the consumer wakes a producer waiting for room at once,
+// so that it refills as soon as anything is taken; the producer wakes a consumer waiting for an
+// item. A consumer that finds the queue empty first naps on a timer, for about as long as the
+// producer takes to fill half the queue (napTime, learnt from the previous naps), and only a
+// full queue cuts the nap short; if the nap brings nothing, it sleeps until the next item. A
+// wait whose deadline comes before the nap would end takes no nap: the first item ends it, so
+// that no item waits in the queue for the deadline. Each side sleeps while it cannot go on, none
+// polls, and none spins waiting for the other (a busy core here slows its neighbour's arithmetic
+// by half or more): they retry only the lock, held by the other for a few instructions at a
+// time.
 //
 // Items move rather than copy: into the queue, and out of it again in next(). An item the
 // consumer is done with can be handed back with recycle(); the producer then spawns into it,
@@ -68,11 +70,12 @@ public:
     virtual void spawnInto(T& item) { item = spawn(); }
 };
 
-template <typename T>
+// Deadlines are times of Clock, the monotonic clock of the system unless a test gives another.
+template <typename T, typename Clock = std::chrono::steady_clock>
 class Buffer : public QThread {
 public:
-    using Clock = std::chrono::steady_clock;
-    static constexpr Clock::time_point NO_DEADLINE = Clock::time_point::max();
+    using TimePoint = typename Clock::time_point;
+    static constexpr TimePoint NO_DEADLINE = TimePoint::max();
 
     // The spawner is borrowed, never deleted; a null one leaves the buffer unable to start.
     Buffer(Spawner<T>* spawner, unsigned int capacity)
@@ -158,7 +161,7 @@ public:
     // As next(), but waits for an item only until the deadline: an item already queued comes
     // out at once, and an empty queue at the deadline gives none. Throws as next() once
     // buffering is off.
-    std::optional<T> nextBefore(Clock::time_point deadline) {
+    std::optional<T> nextBefore(TimePoint deadline) {
         std::unique_lock lock = waitWhileEmpty(deadline);
         if (queue.empty()) {
             return std::nullopt;
@@ -219,6 +222,9 @@ protected:
                     queue.push(std::move(item));
                     queuedCount.store(queue.size(), std::memory_order_release);
                     wake = consumerWants != 0 && queue.size() >= consumerWants;
+                    if (wake) {
+                        consumerWants = 0;  // one wake-up per sleep
+                    }
                     if (ownSpares.empty()) {
                         ownSpares.swap(spares);
                     }
@@ -306,24 +312,25 @@ private:
 
     // Returns with queueMutex held and an item at the front, or throws once buffering is off.
     // Before a deadline other than NO_DEADLINE it may also return with the queue still empty.
-    std::unique_lock<std::mutex> waitWhileEmpty(Clock::time_point deadline = NO_DEADLINE) {
+    std::unique_lock<std::mutex> waitWhileEmpty(TimePoint deadline = NO_DEADLINE) {
         std::unique_lock lock = lockQueue();
         if (queue.empty() && bufferingFlag) {
-            consumerWants = queueCapacity;
-            const auto start = Clock::now();
-            const bool napCut = deadline < start + napTime;
-            queueCondition.wait_until(lock, napCut ? deadline : start + napTime,
-                                      [this] { return queue.full() || !bufferingFlag; });
-            // A nap cut short by the deadline says nothing about the producer's pace.
-            if (!napCut) {
-                learnNap(Clock::now() - start, queue.size());
-            }
-            consumerWants = 1;
             const auto hasItem = [this] { return !queue.empty() || !bufferingFlag; };
-            if (deadline == NO_DEADLINE) {
-                queueCondition.wait(lock, hasItem);
-            } else {
+            const auto start = Clock::now();
+            if (deadline < start + napTime) {
+                consumerWants = 1;
                 queueCondition.wait_until(lock, deadline, hasItem);
+            } else {
+                consumerWants = queueCapacity;
+                queueCondition.wait_until(lock, start + napTime,
+                                          [this] { return queue.full() || !bufferingFlag; });
+                learnNap(Clock::now() - start, queue.size());
+                consumerWants = 1;
+                if (deadline == NO_DEADLINE) {
+                    queueCondition.wait(lock, hasItem);
+                } else {
+                    queueCondition.wait_until(lock, deadline, hasItem);
+                }
             }
             consumerWants = 0;
         }
@@ -337,7 +344,7 @@ private:
 
     // The next nap is the time the last one would have taken to queue half the capacity; twice
     // as long when it brought nothing.
-    void learnNap(std::chrono::steady_clock::duration slept, unsigned int queued) {
+    void learnNap(typename Clock::duration slept, unsigned int queued) {
         using std::chrono::duration_cast;
         using std::chrono::microseconds;
         const microseconds next =

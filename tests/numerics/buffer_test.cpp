@@ -5,10 +5,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
+#include <ratio>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -386,6 +388,48 @@ TEST(BufferDeadlineTest, NextBeforeWaitsOnlyUntilTheDeadline) {
     buffer.pause();
     expectThrowWithMessage<std::runtime_error>([&] { buffer.nextBefore(Clock::now() + WAIT); },
                                                NOT_BUFFERING);
+    spawner.allow(CAPACITY + 1);  // nothing may keep the producer inside spawn() at the join
+    returnsInTime([&] { buffer.stop(); });
+}
+
+// A clock that stands still unless the test moves it: a wait until a time on it ends only when
+// the buffer is woken. It counts the readings, which the consumer takes under the buffer's lock
+// once it has found the queue empty.
+struct StandingClock {
+    using rep = std::int64_t;
+    using period = std::micro;
+    using duration = std::chrono::duration<rep, period>;
+    using time_point = std::chrono::time_point<StandingClock>;
+    static constexpr bool is_steady = true;
+
+    static time_point now() {
+        ++readings;
+        return time_point(duration(micros.load()));
+    }
+
+    static inline std::atomic<rep> micros = 0;
+    static inline std::atomic<int> readings = 0;
+};
+
+// The deadline of a wait falls within the consumer's nap (never shorter than 20 µs). An item
+// queued while the consumer waits must end the wait at once: on this clock the deadline never
+// comes, so a consumer that naps until it would hold the item back for good.
+TEST(BufferDeadlineTest, AnItemQueuedDuringAShortWaitEndsItAtOnce) {
+    GatedSpawner spawner;
+    Buffer<int, StandingClock> buffer(&spawner, CAPACITY);
+    buffer.startBuffering();
+    const int readingsBefore = StandingClock::readings;
+    const auto deadline = StandingClock::now() + std::chrono::microseconds(10);
+    auto taken = std::async(std::launch::async, [&] { return buffer.nextBefore(deadline); });
+    // The consumer reads the clock once it has found the queue empty, and waits before the
+    // producer can push: the push takes the lock that the consumer holds until then.
+    ASSERT_TRUE(waitUntil([&] { return StandingClock::readings > readingsBefore + 1; }));
+    spawner.allow(1);
+    if (taken.wait_for(HANG_BOUND) != std::future_status::ready) {
+        ADD_FAILURE() << "the queued item waited for the deadline";
+        StandingClock::micros += std::chrono::microseconds(std::chrono::hours(1)).count();
+    }
+    EXPECT_EQ(taken.get(), std::optional<int>(0));
     spawner.allow(CAPACITY + 1);  // nothing may keep the producer inside spawn() at the join
     returnsInTime([&] { buffer.stop(); });
 }
