@@ -1,6 +1,9 @@
 // The program's real entry with a failing update tick: the run clock is turned back once the
 // run has reached 2 s, so the solution refuses the earlier time on the updater thread.
-// canvas_driver_test starts it as a process and reads its standard error and exit status.
+// The probe moves the run clock itself, 100 ms every 10 ms, so that the run goes on however
+// slowly it is integrated: a tick that runs out of time moves the run's start on, and a clock
+// that stood still would then never show the time the probe waits for.
+// canvas_fault_test starts it as a process and reads its standard error and exit status.
 
 #include <memory>
 
@@ -35,13 +38,14 @@ int main(int argc, char** argv) {
         zv::test::ManualClock* clock = owned.get();
         canvas->setClock(std::move(owned));
         canvas->start();
-        clock->advance(2000);
         auto* poll = new QTimer(&app);
         QObject::connect(poll, &QTimer::timeout, &app, [canvas, clock, poll] {
-            if (zv::CanvasPeer::displayTime(*canvas) == 2.0f) {
+            if (zv::CanvasPeer::displayTime(*canvas) >= 2.0f) {
                 poll->stop();
                 clock->advance(-1000);
+                return;
             }
+            clock->advance(100);
         });
         poll->start(10);
     });
