@@ -10,9 +10,9 @@
 //   does so while a consumer call is in progress: the owner serialises both with a lock of its
 //   own. The producer runs concurrently with everything.
 // Locks (no operation holds two of them at once):
-// - queueMutex guards the queue, the spare items and the two waiting marks, for the consumer's
-//   reads too (the producer changes the count concurrently); queueCondition is waited on with
-//   it, by the consumer for items and by the producer for room;
+// - queueMutex guards the queue, the spare items, the two waiting marks and the producer's
+//   failure, for the consumer's reads too (the producer changes the count concurrently);
+//   queueCondition is waited on with it, by the consumer for items and by the producer for room;
 // - flagMutex is held whenever bufferingFlag changes or runningFlag is cleared;
 //   bufferingCondition, on which the producer sleeps while paused, is waited on with it;
 // - spawnerMutex is held around each spawn();
@@ -41,14 +41,18 @@
 // consumer is done with can be handed back with recycle(); the producer then spawns into it,
 // reusing its storage (see Spawner::spawnInto).
 //
-// An exception thrown by spawn() is not caught: like any exception escaping a thread, it ends
-// the process.
+// Failure. An exception thrown by spawn() (or by the push after it) ends production: the
+// producer keeps it and leaves its loop, and the thread ends. The consumer takes the items made
+// before it, then every wait for another item throws it again, on the consumer's thread. If no
+// consumer call has met it by the time of stop(), stop() throws it once the buffer has stopped,
+// on the owner's thread; the destructor, which cannot throw, drops it.
 
 #include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -81,8 +85,9 @@ public:
     Buffer(Spawner<T>* spawner, unsigned int capacity)
         : QThread(nullptr), spawner(spawner), queue(capacity), queueCapacity(capacity) {}
 
-    // The thread ends before any member goes.
-    ~Buffer() override { stop(); }
+    // The thread ends before any member goes; a failure that no consumer call has met goes
+    // with the buffer.
+    ~Buffer() override { halt(); }
 
     // From stopped: starts the thread and production. From paused: resumes production on the
     // same thread. While buffering: nothing.
@@ -115,32 +120,11 @@ public:
     // Ends and joins the thread and discards the queued and spare items. Returns from every
     // state: the wake-ups are given under the mutexes with which the producer tests
     // runningFlag, so it leaves within one pass, at most after finishing the spawn() it is in.
+    // Then throws the producer's failure if no consumer call has met it (see the top).
     void stop() {
-        {
-            std::lock_guard lock(flagMutex);
-            runningFlag = false;
-            bufferingCondition.notify_all();
+        if (std::exception_ptr unmet = halt()) {
+            std::rethrow_exception(unmet);
         }
-        {
-            std::lock_guard lock(queueMutex);
-            queueCondition.notify_all();
-        }
-        wait();
-        {
-            std::unique_lock lock(exitMutex);
-            exitCondition.wait(lock, [this] { return !producerEntered || producerExited; });
-            producerEntered = false;
-            producerExited = false;
-        }
-        {
-            std::lock_guard lock(flagMutex);
-            bufferingFlag = false;
-        }
-        std::lock_guard lock(queueMutex);
-        queue.clear();
-        queuedCount = 0;
-        spares.clear();
-        returned.clear();
     }
 
     bool running() const { return runningFlag; }
@@ -148,7 +132,7 @@ public:
 
     // Each of these blocks while the queue is empty and buffering is on, and throws once
     // buffering is off, even while items are queued: a paused or stopped buffer hands out
-    // nothing.
+    // nothing. Once the producer has failed, a wait on an empty queue throws its exception.
     T next() {
         std::unique_lock lock = waitWhileEmpty();
         T item = std::move(queue.front());
@@ -215,22 +199,16 @@ protected:
             waitWhileNotBuffering();
             waitWhileFullAndBuffering();
             if (bufferingFlag && !full()) {
-                T item = ownSpares.empty() ? spawnLocked() : spawnLockedInto(ownSpares);
-                bool wake = false;
-                {
-                    const std::unique_lock lock = lockQueue();
-                    queue.push(std::move(item));
-                    queuedCount.store(queue.size(), std::memory_order_release);
-                    wake = consumerWants != 0 && queue.size() >= consumerWants;
-                    if (wake) {
-                        consumerWants = 0;  // one wake-up per sleep
-                    }
-                    if (ownSpares.empty()) {
-                        ownSpares.swap(spares);
-                    }
+                std::exception_ptr failed;
+                try {
+                    produce(ownSpares);
+                } catch (...) {
+                    failed = std::current_exception();
                 }
-                if (wake) {
-                    queueCondition.notify_all();
+                // Handed over after the catch block, which still touches the exception object.
+                if (failed) {
+                    fail(std::move(failed));
+                    return;
                 }
             }
         }
@@ -255,6 +233,69 @@ private:
     // Bounds of the consumer's nap.
     static constexpr std::chrono::microseconds MIN_NAP{20};
     static constexpr std::chrono::microseconds MAX_NAP{5000};
+
+    // stop()'s body; returns the producer's failure if no consumer call has met it.
+    std::exception_ptr halt() {
+        {
+            std::lock_guard lock(flagMutex);
+            runningFlag = false;
+            bufferingCondition.notify_all();
+        }
+        {
+            std::lock_guard lock(queueMutex);
+            queueCondition.notify_all();
+        }
+        wait();
+        {
+            std::unique_lock lock(exitMutex);
+            exitCondition.wait(lock, [this] { return !producerEntered || producerExited; });
+            producerEntered = false;
+            producerExited = false;
+        }
+        {
+            std::lock_guard lock(flagMutex);
+            bufferingFlag = false;
+        }
+        std::lock_guard lock(queueMutex);
+        queue.clear();
+        queuedCount = 0;
+        spares.clear();
+        returned.clear();
+        std::exception_ptr unmet = failureMet ? nullptr : std::move(failure);
+        failure = nullptr;
+        failureMet = false;
+        return unmet;
+    }
+
+    // Spawns one item and queues it, waking a consumer that sleeps waiting for it.
+    void produce(std::vector<T>& ownSpares) {
+        T item = ownSpares.empty() ? spawnLocked() : spawnLockedInto(ownSpares);
+        bool wake = false;
+        {
+            const std::unique_lock lock = lockQueue();
+            queue.push(std::move(item));
+            queuedCount.store(queue.size(), std::memory_order_release);
+            wake = consumerWants != 0 && queue.size() >= consumerWants;
+            if (wake) {
+                consumerWants = 0;  // one wake-up per sleep
+            }
+            if (ownSpares.empty()) {
+                ownSpares.swap(spares);
+            }
+        }
+        if (wake) {
+            queueCondition.notify_all();
+        }
+    }
+
+    void fail(std::exception_ptr e) {
+        {
+            std::lock_guard lock(queueMutex);
+            failure = std::move(e);
+            failureMet = false;
+        }
+        queueCondition.notify_all();
+    }
 
     T spawnLocked() {
         std::lock_guard lock(spawnerMutex);
@@ -310,20 +351,22 @@ private:
         return std::unique_lock(queueMutex);
     }
 
-    // Returns with queueMutex held and an item at the front, or throws once buffering is off.
-    // Before a deadline other than NO_DEADLINE it may also return with the queue still empty.
+    // Returns with queueMutex held and an item at the front, or throws once buffering is off,
+    // or throws the producer's failure once the items made before it are gone. Before a deadline
+    // other than NO_DEADLINE it may also return with the queue still empty.
     std::unique_lock<std::mutex> waitWhileEmpty(TimePoint deadline = NO_DEADLINE) {
         std::unique_lock lock = lockQueue();
-        if (queue.empty() && bufferingFlag) {
-            const auto hasItem = [this] { return !queue.empty() || !bufferingFlag; };
+        if (queue.empty() && bufferingFlag && !failure) {
+            const auto hasItem = [this] { return !queue.empty() || !bufferingFlag || failure; };
             const auto start = Clock::now();
             if (deadline < start + napTime) {
                 consumerWants = 1;
                 queueCondition.wait_until(lock, deadline, hasItem);
             } else {
                 consumerWants = queueCapacity;
-                queueCondition.wait_until(lock, start + napTime,
-                                          [this] { return queue.full() || !bufferingFlag; });
+                queueCondition.wait_until(lock, start + napTime, [this] {
+                    return queue.full() || !bufferingFlag || failure;
+                });
                 learnNap(Clock::now() - start, queue.size());
                 consumerWants = 1;
                 if (deadline == NO_DEADLINE) {
@@ -338,6 +381,10 @@ private:
             throw std::runtime_error(
                 "Buffer::waitWhileEmpty(): Not buffering. Waiting while the buffer is empty "
                 "leads to a deadlock.");
+        }
+        if (queue.empty() && failure) {
+            failureMet = true;
+            std::rethrow_exception(failure);
         }
         return lock;
     }
@@ -384,8 +431,12 @@ private:
     unsigned int consumerWants = 0;
     std::chrono::microseconds napTime{100};  // consumer's own
     bool producerWaiting = false;            // under queueMutex: the producer sleeps for room
-    std::vector<T> spares;                   // under queueMutex: handed back, for the producer
-    std::vector<T> returned;                 // consumer's own: handed back since its last pop
+    // Under queueMutex: what spawn() threw, null while none did; and whether a consumer call has
+    // thrown it. Cleared by stop().
+    std::exception_ptr failure;
+    bool failureMet = false;
+    std::vector<T> spares;    // under queueMutex: handed back, for the producer
+    std::vector<T> returned;  // consumer's own: handed back since its last pop
     std::atomic<bool> bufferingFlag = false;
     std::atomic<bool> runningFlag = false;
     mutable std::mutex queueMutex;
