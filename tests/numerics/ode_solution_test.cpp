@@ -161,6 +161,31 @@ TYPED_TEST(ODESolutionTest, ExactAtPointsAndLinearBetweenThem) {
     EXPECT_EQ(solution.eval(T(0.125)), std::vector<T>{T(0.125)});
 }
 
+// Between two points P and Q of a curved solution the answer is
+// ((Q.t − t)·P.y + (t − P.t)·Q.y) / (Q.t − P.t) in T, in that order, bit for bit; another way of
+// writing the same line rounds differently.
+TYPED_TEST(ODESolutionTest, InterpolatesInTheWrittenOrderBitForBit) {
+    using T = TypeParam;
+    const T step = TestFixture::STEP;
+    typename TestFixture::Solution solution(T(0), this->y0, new Oscillator<T>,
+                                            new EulerIntegrator<T>(step));
+    const Oscillator<T> f;
+    EulerIntegrator<T> direct(step);
+    typename TestFixture::Point q(T(0), this->y0);
+    for (int k = 1; k <= 64; ++k) {
+        const typename TestFixture::Point p = q;
+        direct.advance(q, f);
+        for (const T w : {T(0.1), T(0.3), T(0.5), T(0.7), T(0.9)}) {
+            const T t = p.t + w * step;
+            std::vector<T> expected(p.y.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                expected[i] = ((q.t - t) * p.y[i] + (t - p.t) * q.y[i]) / (q.t - p.t);
+            }
+            ASSERT_EQ(solution.eval(t), expected) << "t = " << t;
+        }
+    }
+}
+
 TYPED_TEST(ODESolutionTest, RunsCapacityAheadAndOneMorePerPointTaken) {
     using T = TypeParam;
     constexpr int capacity = static_cast<int>(TestFixture::Solution::CAPACITY);
