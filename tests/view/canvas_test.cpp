@@ -86,7 +86,7 @@ private slots:
         for (unsigned int i = 0; i < p.weightCnt(); ++i) {
             QCOMPARE(p.deflection(static_cast<int>(i)), 0.0f);
         }
-        QCOMPARE(CanvasPeer::scale(canvas), Canvas::HEIGHT / (static_cast<float>(count) * 0.5f));
+        QCOMPARE(CanvasPeer::scale(canvas), 100.0f / (static_cast<float>(count) * 0.5f));
         QCOMPARE(CanvasPeer::setupPositions(canvas), p.positions());
     }
 
