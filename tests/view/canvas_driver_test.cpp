@@ -65,7 +65,7 @@ struct Chain {
     float angFrequency = 20.0f;
     float amplitude = 0.05f;
     float viscosity = 0.1f;
-    float density = 1.0f;
+    float density = 1.2f;  // apart from every other value, so that no two crossed can pass
     std::vector<float> deflections{0.0f, 0.3f, 0.5f, 0.6f};
 };
 
