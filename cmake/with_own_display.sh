@@ -38,6 +38,9 @@ if ! read -r -t 60 number <&"$ready" || [ -z "$number" ]; then
 fi
 exec {ready}<&-
 export DISPLAY=":$number"
+# Qt would take a desktop's Wayland display over DISPLAY.
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
 
 # In the background, so that a signal to this script is handled at once rather than after the
 # suite has ended.
