@@ -17,8 +17,8 @@ for preset in "${presets[@]}"; do
     failed+=("$preset (build)")
     continue
   fi
-  # One virtual X server for the whole run; the windowed suites need it, the others ignore it.
-  if ! xvfb-run -a -s "-screen 0 1600x1200x24" ctest --preset "$preset" --parallel 2; then
+  # Each windowed suite starts a virtual X server of its own (cmake/with_own_display.sh).
+  if ! ctest --preset "$preset" --parallel 2; then
     failed+=("$preset")
   fi
 done

@@ -10,9 +10,9 @@
 //   does so while a consumer call is in progress: the owner serialises both with a lock of its
 //   own. The producer runs concurrently with everything.
 // Locks (no operation holds two of them at once):
-// - queueMutex guards the queue, the spare items and the two waiting marks, for the consumer's
-//   reads too (the producer changes the count concurrently); queueCondition is waited on with
-//   it, by the consumer for items and by the producer for room;
+// - queueMutex guards the queue, the spare items, the two waiting marks and the producer's
+//   failure, for the consumer's reads too (the producer changes the count concurrently);
+//   queueCondition is waited on with it, by the consumer for items and by the producer for room;
 // - flagMutex is held whenever bufferingFlag changes or runningFlag is cleared;
 //   bufferingCondition, on which the producer sleeps while paused, is waited on with it;
 // - spawnerMutex is held around each spawn();
@@ -26,27 +26,33 @@
 // Hand-off. While the consumer catches up, items pass one at a time. A wake-up per item would
 // cost more than making the item: on a virtual machine, one sent to the other core costs its
 // sender as much as dozens of items. So a side is woken only while it sleeps and the other has
-// what it waits for: the consumer wakes a producer waiting for room at once, so that it
-// refills as soon as anything is taken; the producer wakes a consumer waiting for an item. A
-// consumer that finds the queue empty first naps on a timer, for about as long as the producer
-// takes to fill half the queue (napTime, learnt from the previous naps), and only a full queue
-// cuts the nap short; if the nap brings nothing, it sleeps until the next item. Each side
-// sleeps while it cannot go on, none polls, and none spins waiting for the other (a busy core
-// here slows its neighbour's arithmetic by half or more): they retry only the lock, held by the
-// other for a few instructions at a time.
+// what it waits for, and once per sleep: the consumer wakes a producer waiting for room at once,
+// so that it refills as soon as anything is taken; the producer wakes a consumer waiting for an
+// item. A consumer that finds the queue empty first naps on a timer, for about as long as the
+// producer takes to fill half the queue (napTime, learnt from the previous naps), and only a
+// full queue cuts the nap short; if the nap brings nothing, it sleeps until the next item. A
+// wait whose deadline comes before the nap would end takes no nap: the first item ends it, so
+// that no item waits in the queue for the deadline. Each side sleeps while it cannot go on, none
+// polls, and none spins waiting for the other (a busy core here slows its neighbour's arithmetic
+// by half or more): they retry only the lock, held by the other for a few instructions at a
+// time.
 //
 // Items move rather than copy: into the queue, and out of it again in next(). An item the
 // consumer is done with can be handed back with recycle(); the producer then spawns into it,
 // reusing its storage (see Spawner::spawnInto).
 //
-// An exception thrown by spawn() is not caught: like any exception escaping a thread, it ends
-// the process.
+// Failure. An exception thrown by spawn() (or by the push after it) ends production: the
+// producer keeps it and leaves its loop, and the thread ends. The consumer takes the items made
+// before it, then every wait for another item throws it again, on the consumer's thread. If no
+// consumer call has met it by the time of stop(), stop() throws it once the buffer has stopped,
+// on the owner's thread; the destructor, which cannot throw, drops it.
 
 #include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -68,18 +74,20 @@ public:
     virtual void spawnInto(T& item) { item = spawn(); }
 };
 
-template <typename T>
+// Deadlines are times of Clock, the monotonic clock of the system unless a test gives another.
+template <typename T, typename Clock = std::chrono::steady_clock>
 class Buffer : public QThread {
 public:
-    using Clock = std::chrono::steady_clock;
-    static constexpr Clock::time_point NO_DEADLINE = Clock::time_point::max();
+    using TimePoint = typename Clock::time_point;
+    static constexpr TimePoint NO_DEADLINE = TimePoint::max();
 
     // The spawner is borrowed, never deleted; a null one leaves the buffer unable to start.
     Buffer(Spawner<T>* spawner, unsigned int capacity)
         : QThread(nullptr), spawner(spawner), queue(capacity), queueCapacity(capacity) {}
 
-    // The thread ends before any member goes.
-    ~Buffer() override { stop(); }
+    // The thread ends before any member goes; a failure that no consumer call has met goes
+    // with the buffer.
+    ~Buffer() override { halt(); }
 
     // From stopped: starts the thread and production. From paused: resumes production on the
     // same thread. While buffering: nothing.
@@ -112,32 +120,11 @@ public:
     // Ends and joins the thread and discards the queued and spare items. Returns from every
     // state: the wake-ups are given under the mutexes with which the producer tests
     // runningFlag, so it leaves within one pass, at most after finishing the spawn() it is in.
+    // Then throws the producer's failure if no consumer call has met it (see the top).
     void stop() {
-        {
-            std::lock_guard lock(flagMutex);
-            runningFlag = false;
-            bufferingCondition.notify_all();
+        if (std::exception_ptr unmet = halt()) {
+            std::rethrow_exception(unmet);
         }
-        {
-            std::lock_guard lock(queueMutex);
-            queueCondition.notify_all();
-        }
-        wait();
-        {
-            std::unique_lock lock(exitMutex);
-            exitCondition.wait(lock, [this] { return !producerEntered || producerExited; });
-            producerEntered = false;
-            producerExited = false;
-        }
-        {
-            std::lock_guard lock(flagMutex);
-            bufferingFlag = false;
-        }
-        std::lock_guard lock(queueMutex);
-        queue.clear();
-        queuedCount = 0;
-        spares.clear();
-        returned.clear();
     }
 
     bool running() const { return runningFlag; }
@@ -145,7 +132,7 @@ public:
 
     // Each of these blocks while the queue is empty and buffering is on, and throws once
     // buffering is off, even while items are queued: a paused or stopped buffer hands out
-    // nothing.
+    // nothing. Once the producer has failed, a wait on an empty queue throws its exception.
     T next() {
         std::unique_lock lock = waitWhileEmpty();
         T item = std::move(queue.front());
@@ -158,7 +145,7 @@ public:
     // As next(), but waits for an item only until the deadline: an item already queued comes
     // out at once, and an empty queue at the deadline gives none. Throws as next() once
     // buffering is off.
-    std::optional<T> nextBefore(Clock::time_point deadline) {
+    std::optional<T> nextBefore(TimePoint deadline) {
         std::unique_lock lock = waitWhileEmpty(deadline);
         if (queue.empty()) {
             return std::nullopt;
@@ -212,19 +199,16 @@ protected:
             waitWhileNotBuffering();
             waitWhileFullAndBuffering();
             if (bufferingFlag && !full()) {
-                T item = ownSpares.empty() ? spawnLocked() : spawnLockedInto(ownSpares);
-                bool wake = false;
-                {
-                    const std::unique_lock lock = lockQueue();
-                    queue.push(std::move(item));
-                    queuedCount.store(queue.size(), std::memory_order_release);
-                    wake = consumerWants != 0 && queue.size() >= consumerWants;
-                    if (ownSpares.empty()) {
-                        ownSpares.swap(spares);
-                    }
+                std::exception_ptr failed;
+                try {
+                    produce(ownSpares);
+                } catch (...) {
+                    failed = std::current_exception();
                 }
-                if (wake) {
-                    queueCondition.notify_all();
+                // Handed over after the catch block, which still touches the exception object.
+                if (failed) {
+                    fail(std::move(failed));
+                    return;
                 }
             }
         }
@@ -249,6 +233,69 @@ private:
     // Bounds of the consumer's nap.
     static constexpr std::chrono::microseconds MIN_NAP{20};
     static constexpr std::chrono::microseconds MAX_NAP{5000};
+
+    // stop()'s body; returns the producer's failure if no consumer call has met it.
+    std::exception_ptr halt() {
+        {
+            std::lock_guard lock(flagMutex);
+            runningFlag = false;
+            bufferingCondition.notify_all();
+        }
+        {
+            std::lock_guard lock(queueMutex);
+            queueCondition.notify_all();
+        }
+        wait();
+        {
+            std::unique_lock lock(exitMutex);
+            exitCondition.wait(lock, [this] { return !producerEntered || producerExited; });
+            producerEntered = false;
+            producerExited = false;
+        }
+        {
+            std::lock_guard lock(flagMutex);
+            bufferingFlag = false;
+        }
+        std::lock_guard lock(queueMutex);
+        queue.clear();
+        queuedCount = 0;
+        spares.clear();
+        returned.clear();
+        std::exception_ptr unmet = failureMet ? nullptr : std::move(failure);
+        failure = nullptr;
+        failureMet = false;
+        return unmet;
+    }
+
+    // Spawns one item and queues it, waking a consumer that sleeps waiting for it.
+    void produce(std::vector<T>& ownSpares) {
+        T item = ownSpares.empty() ? spawnLocked() : spawnLockedInto(ownSpares);
+        bool wake = false;
+        {
+            const std::unique_lock lock = lockQueue();
+            queue.push(std::move(item));
+            queuedCount.store(queue.size(), std::memory_order_release);
+            wake = consumerWants != 0 && queue.size() >= consumerWants;
+            if (wake) {
+                consumerWants = 0;  // one wake-up per sleep
+            }
+            if (ownSpares.empty()) {
+                ownSpares.swap(spares);
+            }
+        }
+        if (wake) {
+            queueCondition.notify_all();
+        }
+    }
+
+    void fail(std::exception_ptr e) {
+        {
+            std::lock_guard lock(queueMutex);
+            failure = std::move(e);
+            failureMet = false;
+        }
+        queueCondition.notify_all();
+    }
 
     T spawnLocked() {
         std::lock_guard lock(spawnerMutex);
@@ -304,26 +351,29 @@ private:
         return std::unique_lock(queueMutex);
     }
 
-    // Returns with queueMutex held and an item at the front, or throws once buffering is off.
-    // Before a deadline other than NO_DEADLINE it may also return with the queue still empty.
-    std::unique_lock<std::mutex> waitWhileEmpty(Clock::time_point deadline = NO_DEADLINE) {
+    // Returns with queueMutex held and an item at the front, or throws once buffering is off,
+    // or throws the producer's failure once the items made before it are gone. Before a deadline
+    // other than NO_DEADLINE it may also return with the queue still empty.
+    std::unique_lock<std::mutex> waitWhileEmpty(TimePoint deadline = NO_DEADLINE) {
         std::unique_lock lock = lockQueue();
-        if (queue.empty() && bufferingFlag) {
-            consumerWants = queueCapacity;
+        if (queue.empty() && bufferingFlag && !failure) {
+            const auto hasItem = [this] { return !queue.empty() || !bufferingFlag || failure; };
             const auto start = Clock::now();
-            const bool napCut = deadline < start + napTime;
-            queueCondition.wait_until(lock, napCut ? deadline : start + napTime,
-                                      [this] { return queue.full() || !bufferingFlag; });
-            // A nap cut short by the deadline says nothing about the producer's pace.
-            if (!napCut) {
-                learnNap(Clock::now() - start, queue.size());
-            }
-            consumerWants = 1;
-            const auto hasItem = [this] { return !queue.empty() || !bufferingFlag; };
-            if (deadline == NO_DEADLINE) {
-                queueCondition.wait(lock, hasItem);
-            } else {
+            if (deadline < start + napTime) {
+                consumerWants = 1;
                 queueCondition.wait_until(lock, deadline, hasItem);
+            } else {
+                consumerWants = queueCapacity;
+                queueCondition.wait_until(lock, start + napTime, [this] {
+                    return queue.full() || !bufferingFlag || failure;
+                });
+                learnNap(Clock::now() - start, queue.size());
+                consumerWants = 1;
+                if (deadline == NO_DEADLINE) {
+                    queueCondition.wait(lock, hasItem);
+                } else {
+                    queueCondition.wait_until(lock, deadline, hasItem);
+                }
             }
             consumerWants = 0;
         }
@@ -332,12 +382,16 @@ private:
                 "Buffer::waitWhileEmpty(): Not buffering. Waiting while the buffer is empty "
                 "leads to a deadlock.");
         }
+        if (queue.empty() && failure) {
+            failureMet = true;
+            std::rethrow_exception(failure);
+        }
         return lock;
     }
 
     // The next nap is the time the last one would have taken to queue half the capacity; twice
     // as long when it brought nothing.
-    void learnNap(std::chrono::steady_clock::duration slept, unsigned int queued) {
+    void learnNap(typename Clock::duration slept, unsigned int queued) {
         using std::chrono::duration_cast;
         using std::chrono::microseconds;
         const microseconds next =
@@ -377,8 +431,12 @@ private:
     unsigned int consumerWants = 0;
     std::chrono::microseconds napTime{100};  // consumer's own
     bool producerWaiting = false;            // under queueMutex: the producer sleeps for room
-    std::vector<T> spares;                   // under queueMutex: handed back, for the producer
-    std::vector<T> returned;                 // consumer's own: handed back since its last pop
+    // Under queueMutex: what spawn() threw, null while none did; and whether a consumer call has
+    // thrown it. Cleared by stop().
+    std::exception_ptr failure;
+    bool failureMet = false;
+    std::vector<T> spares;    // under queueMutex: handed back, for the producer
+    std::vector<T> returned;  // consumer's own: handed back since its last pop
     std::atomic<bool> bufferingFlag = false;
     std::atomic<bool> runningFlag = false;
     mutable std::mutex queueMutex;

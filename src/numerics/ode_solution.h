@@ -15,6 +15,10 @@
 // it is replaced by another object or when the solution goes. One refused by a setter stays
 // with the caller.
 //
+// Failure: an exception from the equation or the integrator ends production on the producer
+// thread (see Buffer): eval and evalBefore throw it, on the caller's thread, once they need a
+// point past the last one made; stop() throws it if no evaluation has.
+//
 // Exhaustion: the argument advances by repeated addition of the step, so it stops growing once
 // the step is at most half a unit in the last place of it (in single precision at 2^(24-k) for
 // the step 2^-k: 256 s at 2^-16). eval takes a point whose argument did not grow as the end of the

@@ -38,6 +38,18 @@ T argumentLimit(T step) {
     return limit;
 }
 
+// Stops the solution, keeping in `failure` the first producer failure that a stop reports.
+template <typename T>
+void stopKeepingFailure(ODESolution<T>& solution, std::exception_ptr& failure) {
+    try {
+        solution.stop();
+    } catch (...) {
+        if (!failure) {
+            failure = std::current_exception();
+        }
+    }
+}
+
 }  // namespace
 
 Canvas::Canvas(int fps, QWidget* parent)
@@ -321,13 +333,19 @@ void Canvas::showFreeze() {
 }
 
 void Canvas::stopLocked() {
-    floatSolution.stop();
-    doubleSolution.stop();
+    // A producer's failure that no tick has met comes out of its solution's stop(): the run
+    // ends all the same, and the failure goes on once the canvas is reset.
+    std::exception_ptr failure;
+    stopKeepingFailure(floatSolution, failure);
+    stopKeepingFailure(doubleSolution, failure);
     {
         std::lock_guard timeLock(timeMutex);
         limitNotice.clear();
     }
     resetRunStatusLocked();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 void Canvas::resetRunStatusLocked() {

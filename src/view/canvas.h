@@ -147,6 +147,8 @@ signals:
     void runFrozen();
 
 public slots:
+    // A failure of the run's producer thread comes out of the tick that meets it, on the updater
+    // thread, or else out of the stop() or fresh start() that ends the run.
     void start();
     void stop();
     void pause();

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QtTest>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -351,16 +352,23 @@ private slots:
             QCOMPARE(setup.deflection(i), static_cast<float>(shape[i]));
         }
 
+        // The run goes by a clock the test moves, one tick on the test's thread after each move.
+        // A tick may wait for the integration as long as the test waits for anything, so that
+        // a slow machine cannot turn the run into slow motion, which would keep the run time
+        // behind the clock for good.
         auto owned = std::make_unique<zv::test::ManualClock>();
         zv::test::ManualClock* clock = owned.get();
         w.canvas->setClock(std::move(owned));
+        zv::CanvasPeer::setTickBudget(*w.canvas, std::chrono::milliseconds(TIMEOUT_MS));
         QTest::mouseClick(w.button("Start"), Qt::LeftButton);
         QVERIFY(!excite->isEnabled());
         zv::RunAnalysis::Snapshot s;
         double lowestShare = 1;
         for (int ms = CLOCK_STEP_MS; ms <= RUN_SECONDS * 1000; ms += CLOCK_STEP_MS) {
             clock->advance(CLOCK_STEP_MS);
-            QTRY_VERIFY_WITH_TIMEOUT((s = latest(*w.dock)).current.time >= ms / 1000.0, TIMEOUT_MS);
+            w.canvas->update();
+            s = latest(*w.dock);
+            QCOMPARE(s.current.time, ms / 1000.0);
             QCOMPARE(s.modeEnergies.size(), static_cast<std::size_t>(segments));
             double sum = 0;
             for (double e : s.modeEnergies) {

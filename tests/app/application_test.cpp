@@ -4,8 +4,12 @@
 #include <vector>
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QVariant>
 #include <QtTest>
 
 #include "../view/canvas_peer.h"
@@ -37,6 +41,82 @@ struct SignalReceivers : QObject {
     static int count(const QObject& sender, const QByteArray& signal) {
         const auto receivers = &SignalReceivers::receivers;
         return (sender.*receivers)(signal.constData());
+    }
+};
+
+// What the canvas holds from the panel.
+struct CanvasValues {
+    unsigned int segments = 0;
+    float length = 0, mass = 0, radius = 0, angFrequency = 0, amplitude = 0, viscosity = 0,
+          density = 0, step = 0, scale = 0;
+    int integrator = -1, precision = -1;
+
+    static CanvasValues of(zv::Canvas& c) {
+        const zv::Pendulum& setup = zv::CanvasPeer::setupPendulum(c);
+        CanvasValues v;
+        v.segments = setup.segmentCnt();
+        v.length = setup.length();
+        v.mass = setup.mass();
+        v.radius = setup.radius();
+        v.angFrequency = zv::CanvasPeer::angFrequency(c);
+        v.amplitude = zv::CanvasPeer::amplitude(c);
+        v.viscosity = zv::CanvasPeer::viscosity(c);
+        v.density = zv::CanvasPeer::density(c);
+        v.step = zv::CanvasPeer::step(c);
+        v.scale = zv::CanvasPeer::scale(c);
+        v.integrator = zv::CanvasPeer::integratorKind(c);
+        v.precision = zv::CanvasPeer::precisionKind(c);
+        return v;
+    }
+
+    // The value the input named `input` sets, and the drawing scale that follows the chain.
+    void set(const QString& input, const QVariant& value) {
+        const float f = value.toFloat();
+        if (input == "Segment count") {
+            segments = value.toUInt();
+        } else if (input == "Segment length") {
+            length = f;
+        } else if (input == "Node mass") {
+            mass = f;
+        } else if (input == "Node radius") {
+            radius = f;
+        } else if (input == "Angular frequency") {
+            angFrequency = f;
+        } else if (input == "Amplitude") {
+            amplitude = f;
+        } else if (input == "Viscosity") {
+            viscosity = f;
+        } else if (input == "Density") {
+            density = f;
+        } else if (input == "Integrator") {
+            integrator = value.toString() == "RK4" ? 1 : 0;
+        } else if (input == "Precision") {
+            precision = value.toString() == "Double" ? 1 : 0;
+        } else if (input == "Integration step") {
+            step = 1.0f / static_cast<float>(1 << value.toInt());
+        }
+        scale = 100.0f / (static_cast<float>(segments) * length);
+    }
+
+    bool operator==(const CanvasValues&) const = default;
+
+    QString text() const {
+        return QStringLiteral(
+                   "{%1 segments of %2 m, mass %3, radius %4, frequency %5, amplitude "
+                   "%6, viscosity %7, density %8, integrator %9, precision %10, step "
+                   "%11, scale %12}")
+            .arg(segments)
+            .arg(length)
+            .arg(mass)
+            .arg(radius)
+            .arg(angFrequency)
+            .arg(amplitude)
+            .arg(viscosity)
+            .arg(density)
+            .arg(integrator)
+            .arg(precision)
+            .arg(step)
+            .arg(scale);
     }
 };
 
@@ -151,31 +231,51 @@ private slots:
         QCOMPARE(zv::CanvasPeer::setupPositions(*view).back().y, 6.0f);
     }
 
-    // The panel's inputs reach the canvas through the wiring.
-    void panelInputsReachTheCanvas() {
+    // Each input reaches its own value in the canvas, and no other: the values set differ from
+    // the defaults and from each other, so that two crossed wires cannot pass.
+    void eachPanelInputReachesItsOwnCanvasValue_data() {
+        QTest::addColumn<QString>("input");  // the control's accessible name
+        QTest::addColumn<QVariant>("value");
+        QTest::addRow("segment count") << "Segment count" << QVariant(7);
+        QTest::addRow("segment length") << "Segment length" << QVariant(3.5);
+        QTest::addRow("node mass") << "Node mass" << QVariant(2.5);
+        QTest::addRow("node radius") << "Node radius" << QVariant(0.4);
+        QTest::addRow("angular frequency") << "Angular frequency" << QVariant(12.5);
+        QTest::addRow("amplitude") << "Amplitude" << QVariant(0.3);
+        QTest::addRow("viscosity") << "Viscosity" << QVariant(1.5);
+        QTest::addRow("density") << "Density" << QVariant(60.0);
+        QTest::addRow("integrator") << "Integrator" << QVariant("RK4");
+        QTest::addRow("precision") << "Precision" << QVariant("Double");
+        QTest::addRow("step") << "Integration step" << QVariant(12);
+    }
+
+    void eachPanelInputReachesItsOwnCanvasValue() {
+        QFETCH(QString, input);
+        QFETCH(QVariant, value);
         zv::CentralWidget central;
-        auto* view = central.findChild<zv::Canvas*>();
-        auto* panel = central.findChild<zv::Interface*>();
-        QVERIFY(view != nullptr && panel != nullptr);
-        QComboBox* precision = nullptr;
-        for (QComboBox* box : panel->findChildren<QComboBox*>()) {
-            if (box->findText("Double") >= 0) {
-                precision = box;
+        zv::Canvas& view = central.view();
+        CanvasValues expected = CanvasValues::of(view);
+        bool found = false;
+        for (QWidget* control : central.controls().findChildren<QWidget*>()) {
+            if (control->accessibleName() != input) {
+                continue;
             }
-        }
-        QVERIFY(precision != nullptr);
-        precision->setCurrentIndex(precision->findText("Double"));
-        QCOMPARE(zv::CanvasPeer::precisionKind(*view), 1);
-        QSpinBox* count = nullptr;
-        for (QSpinBox* box : panel->findChildren<QSpinBox*>()) {
-            if (box->maximum() == 128) {
-                count = box;
+            if (auto* box = qobject_cast<QSpinBox*>(control)) {
+                box->setValue(value.toInt());
+            } else if (auto* box = qobject_cast<QDoubleSpinBox*>(control)) {
+                box->setValue(value.toDouble());
+            } else if (auto* box = qobject_cast<QComboBox*>(control)) {
+                box->setCurrentIndex(box->findText(value.toString()));
+            } else {
+                continue;
             }
+            found = true;
         }
-        QVERIFY(count != nullptr);
-        count->setValue(5);
-        QCOMPARE(zv::CanvasPeer::setupPendulum(*view).segmentCnt(), 5u);
-        QCOMPARE(zv::CanvasPeer::scale(*view), 100.0f / 10.0f);
+        QVERIFY(found);
+        expected.set(input, value);
+        const CanvasValues held = CanvasValues::of(view);
+        QVERIFY2(held == expected,
+                 qPrintable("held " + held.text() + ", expected " + expected.text()));
     }
 
     // Without a mouse: Tab leads from the panel's last input to the canvas, where Ctrl+C copies

@@ -5,10 +5,14 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
+#include <ratio>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -388,6 +392,177 @@ TEST(BufferDeadlineTest, NextBeforeWaitsOnlyUntilTheDeadline) {
                                                NOT_BUFFERING);
     spawner.allow(CAPACITY + 1);  // nothing may keep the producer inside spawn() at the join
     returnsInTime([&] { buffer.stop(); });
+}
+
+// A clock that stands still unless the test moves it: a wait until a time on it ends only when
+// the buffer is woken. It counts the readings, which the consumer takes under the buffer's lock
+// once it has found the queue empty.
+struct StandingClock {
+    using rep = std::int64_t;
+    using period = std::micro;
+    using duration = std::chrono::duration<rep, period>;
+    using time_point = std::chrono::time_point<StandingClock>;
+    static constexpr bool is_steady = true;
+
+    static time_point now() {
+        ++readings;
+        return time_point(duration(micros.load()));
+    }
+
+    static inline std::atomic<rep> micros = 0;
+    static inline std::atomic<int> readings = 0;
+};
+
+// The deadline of a wait falls within the consumer's nap (never shorter than 20 µs). An item
+// queued while the consumer waits must end the wait at once: on this clock the deadline never
+// comes, so a consumer that naps until it would hold the item back for good.
+TEST(BufferDeadlineTest, AnItemQueuedDuringAShortWaitEndsItAtOnce) {
+    GatedSpawner spawner;
+    Buffer<int, StandingClock> buffer(&spawner, CAPACITY);
+    buffer.startBuffering();
+    const int readingsBefore = StandingClock::readings;
+    const auto deadline = StandingClock::now() + std::chrono::microseconds(10);
+    auto taken = std::async(std::launch::async, [&] { return buffer.nextBefore(deadline); });
+    // The consumer reads the clock once it has found the queue empty, and waits before the
+    // producer can push: the push takes the lock that the consumer holds until then.
+    ASSERT_TRUE(waitUntil([&] { return StandingClock::readings > readingsBefore + 1; }));
+    spawner.allow(1);
+    if (taken.wait_for(HANG_BOUND) != std::future_status::ready) {
+        ADD_FAILURE() << "the queued item waited for the deadline";
+        StandingClock::micros += std::chrono::microseconds(std::chrono::hours(1)).count();
+    }
+    EXPECT_EQ(taken.get(), std::optional<int>(0));
+    spawner.allow(CAPACITY + 1);  // nothing may keep the producer inside spawn() at the join
+    returnsInTime([&] { buffer.stop(); });
+}
+
+// Hands out 0, 1, 2, ... but throws instead of item `failAt`.
+class FailingSpawner : public Spawner<Counted> {
+public:
+    explicit FailingSpawner(int failAt) : failAt(failAt) {}
+
+    Counted spawn() override {
+        const int n = spawned++;
+        if (n == failAt) {
+            thrown = true;
+            throw std::runtime_error(FAILURE);
+        }
+        return Counted(n);
+    }
+
+    static inline const std::string FAILURE = "Spawner::spawn(): Out of memory.";
+    const int failAt;
+    std::atomic<int> spawned = 0;
+    std::atomic<bool> thrown = false;
+};
+
+// The items made before the failure come out in order; then every wait for another throws it
+// on the consumer's thread, whatever the call, and the stop after that throws nothing.
+TEST_F(BufferTest, TheConsumerTakesTheItemsBeforeAProducerFailureThenItsException) {
+    FailingSpawner failing(2);
+    Buffer<Counted> buffer(&failing, CAPACITY);
+    buffer.startBuffering();
+    returnsInTime([&] {
+        EXPECT_EQ(buffer.next().value, 0);
+        EXPECT_EQ(buffer.peek().value, 1);
+        buffer.pop();
+        expectThrowWithMessage<std::runtime_error>([&] { buffer.next(); }, FailingSpawner::FAILURE);
+        expectThrowWithMessage<std::runtime_error>([&] { buffer.peek(); }, FailingSpawner::FAILURE);
+        expectThrowWithMessage<std::runtime_error>([&] { buffer.pop(); }, FailingSpawner::FAILURE);
+        expectThrowWithMessage<std::runtime_error>(
+            [&] { buffer.nextBefore(std::chrono::steady_clock::now() + HANG_BOUND); },
+            FailingSpawner::FAILURE);
+    });
+    EXPECT_TRUE(buffer.running());
+    returnsInTime([&] { buffer.stop(); });
+    expectStopped(buffer);
+    EXPECT_EQ(failing.spawned, 3) << "the producer must not go on after a failure";
+}
+
+// A consumer already asleep on the empty queue is woken by the failure.
+TEST_F(BufferTest, AProducerFailureWakesAWaitingConsumer) {
+    struct GatedFailure : Spawner<Counted> {
+        Counted spawn() override {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [this] { return go; });
+            throw std::runtime_error(FailingSpawner::FAILURE);
+        }
+        void release() {
+            {
+                std::lock_guard lock(mutex);
+                go = true;
+            }
+            released.notify_all();
+        }
+        std::mutex mutex;
+        std::condition_variable released;
+        bool go = false;
+    } gated;
+    Buffer<Counted> buffer(&gated, CAPACITY);
+    buffer.startBuffering();
+    auto taken = std::async(std::launch::async, [&] {
+        expectThrowWithMessage<std::runtime_error>([&] { buffer.next(); }, FailingSpawner::FAILURE);
+    });
+    // Whether the consumer is asleep yet or not, it must come back with the failure.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    gated.release();
+    if (taken.wait_for(HANG_BOUND) != std::future_status::ready) {
+        std::fprintf(stderr, "the consumer slept through the failure\n");
+        std::abort();
+    }
+    taken.get();
+    returnsInTime([&] { buffer.stop(); });
+}
+
+struct UnmetCase {
+    const char* name;
+    bool pause;
+};
+
+void PrintTo(const UnmetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BufferUnmetFailureTest : public BufferTest,
+                               public ::testing::WithParamInterface<UnmetCase> {};
+
+// No consumer call meets the failure before the stop, running or paused: stop() throws it once
+// the buffer has stopped, and only once; the buffer starts again afterwards.
+TEST_P(BufferUnmetFailureTest, StopThrowsAFailureThatNoConsumerMet) {
+    FailingSpawner failing(1);
+    Buffer<Counted> buffer(&failing, CAPACITY);
+    buffer.startBuffering();
+    ASSERT_TRUE(waitUntil([&] { return failing.thrown.load(); }));
+    if (GetParam().pause) {
+        buffer.pause();
+    }
+    returnsInTime([&] {
+        expectThrowWithMessage<std::runtime_error>([&] { buffer.stop(); }, FailingSpawner::FAILURE);
+    });
+    expectStopped(buffer);
+    EXPECT_NO_THROW(buffer.stop());
+
+    // The spawner throws nothing more: a fresh run goes on from where it was.
+    buffer.startBuffering();
+    returnsInTime([&] { EXPECT_EQ(buffer.next().value, 2); });
+    returnsInTime([&] { buffer.stop(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(States, BufferUnmetFailureTest,
+                         ::testing::Values(UnmetCase{"Running", false}, UnmetCase{"Paused", true}),
+                         [](const ::testing::TestParamInfo<UnmetCase>& info) {
+                             return info.param.name;
+                         });
+
+// The destructor cannot throw: a failure no one met goes with the buffer.
+TEST_F(BufferTest, DestroyingABufferWithAnUnmetFailureThrowsNothing) {
+    FailingSpawner failing(0);
+    returnsInTime([&] {
+        Buffer<Counted> buffer(&failing, CAPACITY);
+        buffer.startBuffering();
+        ASSERT_TRUE(waitUntil([&] { return failing.thrown.load(); }));
+    });
+    EXPECT_EQ(failing.spawned, 1);
 }
 
 TEST_F(BufferTest, DestructionJoinsAndLeavesTheSpawnerAlone) {

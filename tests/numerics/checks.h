@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 namespace zv::test {
@@ -41,15 +43,27 @@ inline bool waitUntil(const std::function<bool()>& condition) {
     return true;
 }
 
-// Runs f on another thread and returns its result; a hang aborts the run.
-template <typename F>
-auto returnsInTime(F&& f) {
-    auto done = std::async(std::launch::async, std::forward<F>(f));
+// Runs f on another thread; a hang aborts the run.
+inline void runsInTime(const std::function<void()>& f) {
+    auto done = std::async(std::launch::async, f);
     if (done.wait_for(HANG_BOUND) != std::future_status::ready) {
         std::fprintf(stderr, "hung for %lld s\n", static_cast<long long>(HANG_BOUND.count()));
         std::abort();
     }
-    return done.get();
+    done.get();
+}
+
+// Runs f on another thread and returns its result; a hang aborts the run.
+template <typename F>
+auto returnsInTime(F&& f) {
+    using R = std::invoke_result_t<F&>;
+    if constexpr (std::is_void_v<R>) {
+        runsInTime(f);
+    } else {
+        std::optional<R> result;
+        runsInTime([&] { result.emplace(f()); });
+        return std::move(*result);
+    }
 }
 
 }  // namespace zv::test

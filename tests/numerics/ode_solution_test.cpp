@@ -161,6 +161,31 @@ TYPED_TEST(ODESolutionTest, ExactAtPointsAndLinearBetweenThem) {
     EXPECT_EQ(solution.eval(T(0.125)), std::vector<T>{T(0.125)});
 }
 
+// Between two points P and Q of a curved solution the answer is
+// ((Q.t − t)·P.y + (t − P.t)·Q.y) / (Q.t − P.t) in T, in that order, bit for bit; another way of
+// writing the same line rounds differently.
+TYPED_TEST(ODESolutionTest, InterpolatesInTheWrittenOrderBitForBit) {
+    using T = TypeParam;
+    const T step = TestFixture::STEP;
+    typename TestFixture::Solution solution(T(0), this->y0, new Oscillator<T>,
+                                            new EulerIntegrator<T>(step));
+    const Oscillator<T> f;
+    EulerIntegrator<T> direct(step);
+    typename TestFixture::Point q(T(0), this->y0);
+    for (int k = 1; k <= 64; ++k) {
+        const typename TestFixture::Point p = q;
+        direct.advance(q, f);
+        for (const T w : {T(0.1), T(0.3), T(0.5), T(0.7), T(0.9)}) {
+            const T t = p.t + w * step;
+            std::vector<T> expected(p.y.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                expected[i] = ((q.t - t) * p.y[i] + (t - p.t) * q.y[i]) / (q.t - p.t);
+            }
+            ASSERT_EQ(solution.eval(t), expected) << "t = " << t;
+        }
+    }
+}
+
 TYPED_TEST(ODESolutionTest, RunsCapacityAheadAndOneMorePerPointTaken) {
     using T = TypeParam;
     constexpr int capacity = static_cast<int>(TestFixture::Solution::CAPACITY);
@@ -382,6 +407,75 @@ TYPED_TEST(ODESolutionTest, EvalBeforeAnswersAsFarAsTheProducerGotByTheDeadline)
         EXPECT_EQ(reached.y, free.eval(t));
     }
     gate->allow(1000000);  // nothing may keep the producer inside the equation at the join
+}
+
+// The oscillator, but evaluation number `failAt` (counted from 0; Euler evaluates once a step)
+// throws, as an allocation that fails on the producer thread would.
+template <typename T>
+class FailingEquation : public ODEFun<T> {
+public:
+    static inline const std::string FAILURE = "ODEFun::operator()(): Out of memory.";
+
+    FailingEquation(int failAt, std::atomic<int>& calls) : failAt(failAt), calls(calls) {}
+
+    std::vector<T> operator()(T t, const std::vector<T>& y) const override {
+        if (calls++ == failAt) {
+            throw std::runtime_error(FAILURE);
+        }
+        return inner(t, y);
+    }
+
+private:
+    Oscillator<T> inner;
+    const int failAt;
+    std::atomic<int>& calls;
+};
+
+// The points made before the failure answer as usual; the first evaluation that needs a point
+// past them throws the equation's exception, bounded or not, and the stop after it throws
+// nothing. A fresh start with a sound equation runs again.
+TYPED_TEST(ODESolutionTest, AnEquationFailureReachesTheEvaluationThatNeedsItsPoint) {
+    using T = TypeParam;
+    using Clock = std::chrono::steady_clock;
+    const T step = TestFixture::STEP;
+    std::atomic<int> calls = 0;
+    typename TestFixture::Solution solution(T(0), this->y0, new FailingEquation<T>(10, calls),
+                                            new EulerIntegrator<T>(step));
+    typename TestFixture::Solution free(T(0), this->y0, new Oscillator<T>,
+                                        new EulerIntegrator<T>(step));
+    EXPECT_EQ(returnsInTime([&] { return solution.eval(step * T(10)); }), free.eval(step * T(10)));
+    returnsInTime([&] {
+        expectThrowWithMessage<std::runtime_error>([&] { solution.eval(step * T(10.5)); },
+                                                   FailingEquation<T>::FAILURE);
+        expectThrowWithMessage<std::runtime_error>(
+            [&] { solution.evalBefore(step * T(11), Clock::now() + HANG_BOUND); },
+            FailingEquation<T>::FAILURE);
+    });
+    returnsInTime([&] { solution.stop(); });
+    EXPECT_EQ(calls, 11) << "the producer must not go on after a failure";
+
+    solution.setEquation(new Oscillator<T>);
+    solution.start();
+    EXPECT_EQ(returnsInTime([&] { return solution.eval(T(1)); }), free.eval(T(1)));
+}
+
+// No evaluation met the failure: stop() throws it once the producer has ended, and the solution
+// is stopped and takes a new equation.
+TYPED_TEST(ODESolutionTest, StopThrowsAnEquationFailureThatNoEvaluationMet) {
+    using T = TypeParam;
+    std::atomic<int> calls = 0;
+    typename TestFixture::Solution solution(T(0), this->y0, new FailingEquation<T>(0, calls),
+                                            this->integrator());
+    ASSERT_TRUE(waitUntil([&] { return calls > 0; }));
+    returnsInTime([&] {
+        expectThrowWithMessage<std::runtime_error>([&] { solution.stop(); },
+                                                   FailingEquation<T>::FAILURE);
+    });
+    EXPECT_FALSE(solution.running());
+    EXPECT_NO_THROW(solution.setEquation(this->slope()));
+    solution.start();
+    EXPECT_EQ(returnsInTime([&] { return solution.eval(T(0.5)); }),
+              (std::vector<T>{this->y0[0] + T(0.5), this->y0[1] + T(0.5)}));
 }
 
 // In single precision the argument stops growing at 2^(24-k): at 256 s for the step 2^-16.

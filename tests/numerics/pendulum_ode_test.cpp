@@ -251,6 +251,30 @@ TYPED_TEST(PendulumOdeTest, DragCoefficientsAreFormedInDoubleLeftToRight) {
               static_cast<T>(double(r) * CQ<T> * double(r) * double(rho) / double(m)));
 }
 
+// Values for which grouping c1's factors otherwise, as μ·(π·r·r)/m, rounds to another T: found
+// by search; in float only a mass of many digits carries the double's last bit through.
+template <typename T>
+struct AssociationValues;
+template <>
+struct AssociationValues<float> {
+    static constexpr float MU = 2.5f, R = 0.659999967f, M = 0.585391879f;
+};
+template <>
+struct AssociationValues<double> {
+    static constexpr double MU = 0.1, R = 0.3, M = 1.0;
+};
+
+TYPED_TEST(PendulumOdeTest, LinearDragCoefficientIsFormedInTheWrittenOrder) {
+    using T = TypeParam;
+    using V = AssociationValues<T>;
+    const double pi = zv::math::PI;
+    const double mu = V::MU, r = V::R, m = V::M;
+    const T written = static_cast<T>(mu * pi * r * r / m);
+    ASSERT_NE(written, static_cast<T>(mu * (pi * r * r) / m));
+    const PendulumODEFun<T> g(T(1), V::M, V::R, T(1), T(1), V::MU, T(1));
+    EXPECT_EQ(g.linearDragCoeff, written);
+}
+
 TYPED_TEST(PendulumOdeTest, NoViscosityAndNoDensityMeanNoDrag) {
     using T = TypeParam;
     const PendulumODEFun<T> g(T(2), T(1), T(0.25), T(20), T(0), T(0), T(0));

@@ -1,5 +1,6 @@
 #include "view/canvas.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,8 @@ using zv::test::deflectionsOf;
 constexpr int CANVAS_WIDTH = 600;
 constexpr int CANVAS_HEIGHT = 720;
 
-// A bound on waits for the shared display, which other suites load and sanitizers slow down.
+// A bound on waits for the display and on a tick's wait for the integration, which sanitizers and
+// a loaded machine slow down.
 constexpr int SCREEN_TIMEOUT_MS = 30000;
 
 // Step 2^-9: every tick below falls on a point.
@@ -46,6 +48,9 @@ struct Rig {
         auto manual = std::make_unique<zv::test::ManualClock>();
         clock = manual.get();
         canvas.setClock(std::move(manual));
+        // Each tick reaches the time asked for, however slowly the machine integrates: a tick
+        // out of time would turn the run into slow motion, whose rows fall behind the clock.
+        CanvasPeer::setTickBudget(canvas, std::chrono::milliseconds(SCREEN_TIMEOUT_MS));
         canvas.setSegmentCnt(3);
         canvas.setSegmentLength(2.0f);
         canvas.setNodeRadius(0.25f);

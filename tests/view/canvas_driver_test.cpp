@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -45,8 +46,13 @@ using zv::test::WEIGHT_BLUE;
 using zv::test::WHITE;
 
 // Generous bounds on waits that only end when a tick has run, so that a hang fails the test;
-// sanitizer builds run many times slower than a release build.
-constexpr int TICK_TIMEOUT_MS = 60000;
+// sanitizer builds run many times slower than a release build. A wait that fails goes on for
+// twice as long again (QtTest looks whether more time would have helped), and all of it must
+// stay well within QtTest's five minutes per test function.
+constexpr int TICK_TIMEOUT_MS = 30000;
+// Bound on integrating to the single-precision limit, 2^24 points, which a release build does in
+// seconds and the address sanitizer's in about a minute.
+constexpr qint64 LIMIT_TIMEOUT_MS = 200000;
 
 // Linear interpolation between points h = 2^-9 s apart errs by at most h²/8·max|x''|. The
 // chain below never accelerates faster than 200 m/s² (tension factors of at most 7·g/L on
@@ -71,7 +77,7 @@ struct Chain {
     float angFrequency = 20.0f;
     float amplitude = 0.05f;
     float viscosity = 0.1f;
-    float density = 1.0f;
+    float density = 1.2f;  // apart from every other value, so that no two crossed can pass
     std::vector<float> deflections{0.0f, 0.3f, 0.5f, 0.6f};
 };
 
@@ -647,11 +653,17 @@ private slots:
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
         rig.canvas.setStepExp(16);
-        CanvasPeer::setTickBudget(rig.canvas, std::chrono::milliseconds(10 * TICK_TIMEOUT_MS));
         rig.canvas.start();  // the default chain, Euler, Float
-        rig.clock->advance(257000);
-        // 2^24 points to integrate and pass: a release build takes seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(rig.canvas.limitReached(), 10 * TICK_TIMEOUT_MS);
+        // 2^24 points to integrate and pass. A tick that runs out of time moves the run's start
+        // on: the clock moves past the limit again before each tick, so that every tick asks
+        // for a time beyond it.
+        QElapsedTimer wall;
+        wall.start();
+        while (!rig.canvas.limitReached() && wall.elapsed() < LIMIT_TIMEOUT_MS) {
+            rig.clock->advance(257000);
+            rig.tick();
+        }
+        QVERIFY(rig.canvas.limitReached());
         QCOMPARE(rig.time(), 256.0f);
         QCOMPARE(CanvasPeer::limitNotice(rig.canvas),
                  QStringLiteral("Single-precision time limit reached at 256 s: the simulated time "
@@ -696,13 +708,31 @@ private slots:
     // A listener hears each fresh start with the run's settings, and each state shown, the
     // velocities included, in double; the status follows the buttons.
     void listenersFollowTheRunAndStatusItsState() {
+        // Called on the updater thread by its own ticks as well as on the test's: locked.
         struct Recorder : zv::RunListener {
-            std::vector<zv::RunSetup> setups;
-            std::vector<std::pair<double, std::vector<double>>> states;
-            void runStarted(const zv::RunSetup& setup) override { setups.push_back(setup); }
-            void stateShown(double t, const std::vector<double>& state) override {
-                states.emplace_back(t, state);
+            void runStarted(const zv::RunSetup& setup) override {
+                std::lock_guard lock(mutex);
+                setupList.push_back(setup);
             }
+            void stateShown(double t, const std::vector<double>& state) override {
+                std::lock_guard lock(mutex);
+                last = {t, state};
+                ++stateCount;
+            }
+            std::vector<zv::RunSetup> setups() {
+                std::lock_guard lock(mutex);
+                return setupList;
+            }
+            std::optional<std::pair<double, std::vector<double>>> lastState() {
+                std::lock_guard lock(mutex);
+                return stateCount > 0 ? std::optional(last) : std::nullopt;
+            }
+
+        private:
+            std::mutex mutex;
+            std::vector<zv::RunSetup> setupList;
+            std::pair<double, std::vector<double>> last;
+            int stateCount = 0;
         };
         using State = zv::RunStatus::State;
         Rig rig;
@@ -715,8 +745,8 @@ private slots:
 
         rig.canvas.start();
         QCOMPARE(rig.canvas.status().state, State::Running);
-        QCOMPARE(recorder.setups.size(), std::size_t(1));
-        const zv::RunSetup& setup = recorder.setups.front();
+        QCOMPARE(recorder.setups().size(), std::size_t(1));
+        const zv::RunSetup setup = recorder.setups().front();
         QCOMPARE(setup.chain.segmentCount, CHAIN.segments);
         QCOMPARE(setup.chain.segmentLength, double(CHAIN.length));
         QCOMPARE(setup.chain.angFrequency, double(CHAIN.angFrequency));
@@ -731,10 +761,12 @@ private slots:
             QCOMPARE(setup.initialState[CHAIN.deflections.size() + i], 0.0);
         }
 
+        // The clock stands at 0.25 s: the updater's own ticks show the same state as this one.
         rig.clock->advance(250);
         rig.tick();
-        QVERIFY(!recorder.states.empty());
-        const auto& [t, state] = recorder.states.back();
+        const auto shownLast = recorder.lastState();
+        QVERIFY(shownLast.has_value());
+        const auto& [t, state] = *shownLast;
         QCOMPARE(t, 0.25);
         QCOMPARE(state.size(), 2 * CHAIN.deflections.size());
         std::vector<float> shown(state.begin(), state.begin() + 4);
@@ -750,7 +782,7 @@ private slots:
 
         rig.canvas.removeRunListener(&recorder);
         rig.canvas.start();
-        QCOMPARE(recorder.setups.size(), std::size_t(1));
+        QCOMPARE(recorder.setups().size(), std::size_t(1));
         rig.canvas.stop();
     }
 
@@ -817,15 +849,17 @@ private slots:
     // goes to sleep, and Stop or a fresh start clear it.
     void explicitEulerDivergesAndTheRunFreezesAndSaysSo() {
         QFETCH(QString, precision);
+        // Called on the updater thread by its own ticks as well as on the test's: atomic.
         struct FiniteCheck : zv::RunListener {
-            int states = 0;
-            bool allFinite = true;
+            std::atomic<int> states = 0;
+            std::atomic<bool> allFinite = true;
             void runStarted(const zv::RunSetup&) override {}
             void stateShown(double t, const std::vector<double>& state) override {
                 ++states;
-                allFinite = allFinite && std::isfinite(t) &&
-                            std::all_of(state.begin(), state.end(),
-                                        [](double v) { return std::isfinite(v); });
+                if (!std::isfinite(t) || !std::all_of(state.begin(), state.end(),
+                                                      [](double v) { return std::isfinite(v); })) {
+                    allFinite = false;
+                }
             }
         };
         Rig rig;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include <QFontMetrics>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
+#include "manual_clock.h"
 
 namespace {
 
@@ -90,7 +92,7 @@ private slots:
         for (unsigned int i = 0; i < p.weightCnt(); ++i) {
             QCOMPARE(p.deflection(static_cast<int>(i)), 0.0f);
         }
-        QCOMPARE(CanvasPeer::scale(canvas), Canvas::HEIGHT / (static_cast<float>(count) * 0.5f));
+        QCOMPARE(CanvasPeer::scale(canvas), 100.0f / (static_cast<float>(count) * 0.5f));
         QCOMPARE(CanvasPeer::setupPositions(canvas), p.positions());
     }
 
@@ -280,6 +282,7 @@ private slots:
     // has a third line, the real-time factor.
     void readoutFollowsTheRun() {
         Canvas canvas(30, nullptr);
+        canvas.setClock(std::make_unique<zv::test::ManualClock>());
         canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
         QVERIFY(QTest::qWaitForWindowExposed(&canvas));

@@ -6,11 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "view/canvas.h"
-
 namespace {
 
-using zv::Canvas;
 using zv::Frame;
 using zv::Pendulum;
 using Kind = Frame::Kind;
@@ -20,6 +17,19 @@ using Color = Frame::Color;
 // Rim vertices come from single-precision sines and cosines scaled up to 100 drawing units, and
 // cross corners from a chain of float translations and scalings: a few float ulps of 100.
 constexpr float VERTEX_TOLERANCE = 1e-4f;
+
+// The picture's colours and sizes, written out here rather than read from the canvas's
+// constants, so that a changed constant shows.
+const Color BLACK{0.0f, 0.0f, 0.0f};
+const Color WHITE{1.0f, 1.0f, 1.0f};
+const Color RED{1.0f, 0.0f, 0.0f};
+const Color SEGMENT_GREY{0.2f, 0.2f, 0.2f};
+const Color WEIGHT_BLUE{0.2f, 0.3f, 0.8f};
+constexpr float HIGHLIGHT_RADIUS_FACTOR = 1.1f;  // of the node radius
+constexpr float CROSS_SIDE_FACTOR = 0.3f;        // of the segment length
+constexpr float CHAIN_HEIGHT = 100.0f;           // drawing units of a chain hanging straight
+constexpr float TOP_MARGIN = 15.0f;
+constexpr float BAR_HEIGHT = 3.0f;
 
 // The cross's two bars in its 4 by 4 box, in drawing order.
 const std::vector<Point> CROSS_CORNERS{{1, 0}, {4, 3}, {3, 4}, {0, 1},
@@ -86,16 +96,15 @@ std::vector<Frame::Primitive> crossesOf(const std::vector<Frame::Primitive>& pri
 TEST(FramePendulumTest, DefaultPendulumSpansOneHundredUnitsWithDiscsOfRadiusTwenty) {
     const auto frame = pendulumFrame(Pendulum(), 100.0f);
     ASSERT_EQ(frame.size(), 3u);
-    EXPECT_EQ(frame[0],
-              (Frame::Primitive{Kind::LineStrip, Canvas::SEGMENT_COLOR, {{0, 0}, {0, 100}}}));
-    EXPECT_EQ(frame[1].color, Canvas::ANCHOR_COLOR);
+    EXPECT_EQ(frame[0], (Frame::Primitive{Kind::LineStrip, SEGMENT_GREY, {{0, 0}, {0, 100}}}));
+    EXPECT_EQ(frame[1].color, BLACK);
     expectDisc(frame[1], {0, 0}, 20.0f);
-    EXPECT_EQ(frame[2].color, Canvas::WEIGHT_COLOR);
+    EXPECT_EQ(frame[2].color, WEIGHT_BLUE);
     expectDisc(frame[2], {0, 100}, 20.0f);
 }
 
 TEST(FramePendulumTest, PanelDefaultChainFillsTheHeightWithSmallDiscs) {
-    const float scale = Canvas::HEIGHT / 6.0f;
+    const float scale = CHAIN_HEIGHT / 6.0f;
     const auto frame = pendulumFrame(chain(3, 2.0f, 0.25f), scale);
     ASSERT_EQ(frame.size(), 5u);
     ASSERT_EQ(frame[0].vertices.size(), 4u);
@@ -103,8 +112,7 @@ TEST(FramePendulumTest, PanelDefaultChainFillsTheHeightWithSmallDiscs) {
         expectNear(frame[0].vertices[i], {0.0f, 100.0f * static_cast<float>(i) / 3.0f});
     }
     EXPECT_EQ(colorsOf(frame),
-              (std::vector<Color>{Canvas::SEGMENT_COLOR, Canvas::ANCHOR_COLOR, Canvas::WEIGHT_COLOR,
-                                  Canvas::WEIGHT_COLOR, Canvas::WEIGHT_COLOR}));
+              (std::vector<Color>{SEGMENT_GREY, BLACK, WEIGHT_BLUE, WEIGHT_BLUE, WEIGHT_BLUE}));
     for (int i = 0; i < 4; ++i) {
         expectDisc(frame[1 + i], frame[0].vertices[i], 0.25f * 100.0f / 6.0f);
     }
@@ -133,16 +141,15 @@ TEST_P(FrameHighlightTest, HighlightFollowsTheWeightDiscsAndHoverWins) {
     if (c.node != 0) {
         EXPECT_EQ(frame[4].color, c.color);
         expectDisc(frame[4], {0.0f, 50.0f * static_cast<float>(c.node)},
-                   Canvas::RADIUS_FACTOR * 0.2f * scale);
+                   HIGHLIGHT_RADIUS_FACTOR * 0.2f * scale);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, FrameHighlightTest,
                          ::testing::Values(HighlightCase{"none", 0, 0, 0, {}},
-                                           HighlightCase{"hovered", 2, 0, 2, Canvas::HOVER_COLOR},
-                                           HighlightCase{"held", 0, 1, 1, Canvas::HOLD_COLOR},
-                                           HighlightCase{"hoverWinsOverHold", 1, 2, 1,
-                                                         Canvas::HOVER_COLOR}),
+                                           HighlightCase{"hovered", 2, 0, 2, WHITE},
+                                           HighlightCase{"held", 0, 1, 1, RED},
+                                           HighlightCase{"hoverWinsOverHold", 1, 2, 1, WHITE}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CrossCase {
@@ -161,7 +168,7 @@ class FrameCrossTest : public ::testing::TestWithParam<CrossCase> {};
 
 TEST_P(FrameCrossTest, CrossesMarkOnlyFlatSegmentsAtTheirMidpoints) {
     const CrossCase& c = GetParam();
-    const float scale = Canvas::HEIGHT / (static_cast<float>(c.segments) * c.length);
+    const float scale = CHAIN_HEIGHT / (static_cast<float>(c.segments) * c.length);
     const auto frame = pendulumFrame(chain(c.segments, c.length, 0.1f, c.deflections), scale);
     const auto crosses = crossesOf(frame);
     ASSERT_EQ(crosses.size(), c.centres.size());
@@ -171,9 +178,9 @@ TEST_P(FrameCrossTest, CrossesMarkOnlyFlatSegmentsAtTheirMidpoints) {
         EXPECT_EQ(frame[frame.size() - crosses.size() + i], crosses[i]);
     }
 
-    const float side = Canvas::CROSS_FACTOR * c.length * scale;
+    const float side = CROSS_SIDE_FACTOR * c.length * scale;
     for (std::size_t i = 0; i < crosses.size(); ++i) {
-        EXPECT_EQ(crosses[i].color, Canvas::CROSS_COLOR);
+        EXPECT_EQ(crosses[i].color, RED);
         ASSERT_EQ(crosses[i].vertices.size(), CROSS_CORNERS.size());
         const Point centre = scale * c.centres[i];
         // Two bars in a box of the given side around the centre.
@@ -200,7 +207,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 {0.0f, 0.996f},
                                 {{0.498f, 0.5f * std::sqrt(1.0f - 0.996f * 0.996f)}}},
                       // A gap of 0.99 leaves a drop of about 0.141: no cross.
-                      CrossCase{"steepEnough", 1, 1.0f, {0.0f, 0.99f}, {}}),
+                      CrossCase{"steepEnough", 1, 1.0f, {0.0f, 0.99f}, {}},
+                      // Drops of about 0.0996 and 0.1006 either side of a tenth of the length.
+                      CrossCase{"justUnderATenth",
+                                1,
+                                1.0f,
+                                {0.0f, 0.99503f},
+                                {{0.497515f, 0.5f * std::sqrt(1.0f - 0.99503f * 0.99503f)}}},
+                      CrossCase{"justOverATenth", 1, 1.0f, {0.0f, 0.99493f}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FramePendulumTest, PrimitivesComeInDrawingOrder) {
@@ -212,8 +226,7 @@ TEST(FramePendulumTest, PrimitivesComeInDrawingOrder) {
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::LineStrip, Kind::TriangleFan, Kind::TriangleFan,
                                         Kind::TriangleFan, Kind::TriangleFan, Kind::Quads}));
     EXPECT_EQ(colorsOf(frame),
-              (std::vector<Color>{Canvas::SEGMENT_COLOR, Canvas::ANCHOR_COLOR, Canvas::WEIGHT_COLOR,
-                                  Canvas::WEIGHT_COLOR, Canvas::HOVER_COLOR, Canvas::CROSS_COLOR}));
+              (std::vector<Color>{SEGMENT_GREY, BLACK, WEIGHT_BLUE, WEIGHT_BLUE, WHITE, RED}));
 }
 
 struct TimeCase {
@@ -230,17 +243,17 @@ TEST_P(FrameTimeTest, StripesScrollLeftOneStretchPerSecond) {
     const auto frame = timeFrame(c.t, c.viewWidth);
     ASSERT_EQ(frame.size(), 2u);
     // The view's top-left corner, in view coordinates.
-    const Point corner{-0.5f * c.viewWidth, -Canvas::MARGIN};
-    const float bottom = corner.y + Canvas::BAR_WIDTH;
+    const Point corner{-0.5f * c.viewWidth, -TOP_MARGIN};
+    const float bottom = corner.y + BAR_HEIGHT;
 
     EXPECT_EQ(frame[0],
               (Frame::Primitive{
                   Kind::Quads,
-                  Canvas::SECOND_POS_COLOR,
+                  WHITE,
                   {corner, {-corner.x, corner.y}, {-corner.x, bottom}, {corner.x, bottom}}}));
 
     EXPECT_EQ(frame[1].kind, Kind::Quads);
-    EXPECT_EQ(frame[1].color, Canvas::SECOND_NEG_COLOR);
+    EXPECT_EQ(frame[1].color, BLACK);
     ASSERT_EQ(frame[1].vertices.size(), 4u * static_cast<std::size_t>(c.count));
     for (int i = 0; i < c.count; ++i) {
         const float x0 = c.firstStripe + 80.0f * static_cast<float>(i);
@@ -248,8 +261,8 @@ TEST_P(FrameTimeTest, StripesScrollLeftOneStretchPerSecond) {
         const auto* v = &frame[1].vertices[4 * static_cast<std::size_t>(i)];
         expectNear(v[0], corner + Point{x0, 0.0f});
         expectNear(v[1], corner + Point{x1, 0.0f});
-        expectNear(v[2], corner + Point{x1, Canvas::BAR_WIDTH});
-        expectNear(v[3], corner + Point{x0, Canvas::BAR_WIDTH});
+        expectNear(v[2], corner + Point{x1, BAR_HEIGHT});
+        expectNear(v[3], corner + Point{x0, BAR_HEIGHT});
     }
 }
 
