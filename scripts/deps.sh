@@ -6,6 +6,7 @@ ZV_BUILD_PACKAGES=(
   qt6-base-dev libqt6opengl6-dev libgl-dev
   libeigen3-dev qt6-charts-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+  qt6-svg-dev
 )
 # Tests draw with Mesa's software OpenGL on a virtual X server.
 ZV_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri)

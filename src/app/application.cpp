@@ -5,7 +5,9 @@
 #include <QLayout>
 #include <QThread>
 
+#include "desktop/app_icon.h"
 #include "view/rethrow_on_gui_thread.h"
+#include "zv/version.h"
 
 namespace zv {
 
@@ -13,9 +15,13 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
       analysisDock(centralWidget.view(), centralWidget.controls().segmentCount(),
                    centralWidget.controls().segmentLength()) {
+    setApplicationVersion(QString::fromUtf8(VERSION));
+    // Task switchers match the window to its desktop entry, and so to the entry's name and icon.
+    setDesktopFileName(QString::fromUtf8(APP_ID));
+    setWindowIcon(appIcon());
     mainWindow.setCentralWidget(&centralWidget);
     mainWindow.setMinimumSize(900, 770);
-    mainWindow.setWindowTitle(QStringLiteral("Chain Pendulum"));
+    mainWindow.setWindowTitle(QString::fromUtf8(PROGRAM_NAME));
     mainWindow.addDockWidget(Qt::RightDockWidgetArea, &analysisDock);
     analysisDock.hide();
     wireAnalysis();
