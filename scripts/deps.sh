@@ -6,10 +6,11 @@ ZV_BUILD_PACKAGES=(
   qt6-base-dev libqt6opengl6-dev libgl-dev
   libeigen3-dev qt6-charts-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-  qt6-svg-dev
+  qt6-svg-dev librsvg2-bin
 )
-# Tests draw with Mesa's software OpenGL on a virtual X server.
-ZV_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri)
+# Tests draw with Mesa's software OpenGL on a virtual X server. The packaging tests validate the
+# desktop entry and the metainfo.
+ZV_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri desktop-file-utils appstream)
 
 zv_missing_packages() {
   local pkg
