@@ -1,5 +1,5 @@
 # Installs the program with its desktop entry, icon, metainfo and licence into the standard places
-# under the prefix.
+# under the prefix, and describes the Debian package that `cpack -G DEB` builds from them.
 include(GNUInstallDirs)
 
 set(ZV_PACKAGE_NAME chain-pendulum)
@@ -44,3 +44,26 @@ endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${ZV_PACKAGE_NAME})
+
+# The Debian package: the install rules above under /usr. Its dependencies are what
+# dpkg-shlibdeps finds for the libraries the program links.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${ZV_PACKAGE_NAME})
+set(CPACK_PACKAGE_VENDOR "${ZV_PROGRAM_NAME} developers")
+set(CPACK_PACKAGE_CONTACT "${ZV_PROGRAM_NAME} developers <chain-pendulum@zv.org>")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "A chain of 1 to 128 equal point masses hangs from an anchor that a driver\n"
+  "shakes sideways, in a fluid that damps it. The program integrates the chain's\n"
+  "small-deflection equations in real time and draws the chain as it moves; the\n"
+  "chain's starting shape is set with the mouse. An analysis view shows the\n"
+  "normal modes, the energies and the energy per mode.\n"
+  "\n"
+  "It is meant for learning and teaching oscillations, normal modes, resonance\n"
+  "and numerical integration.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
