@@ -32,8 +32,11 @@ bounded() {
     timeout "$limit" "$@"
 }
 
-# One round trip at a time on this machine, whichever build runs it.
-exec 9>"${TMPDIR:-/tmp}/$package-package-test.lock"
+# One round trip at a time on this machine, whichever build runs it. The processes started below
+# leave the lock's descriptor behind (9>&-), so that only this script holds it.
+lock_dir=/run/lock
+[ -w "$lock_dir" ] || lock_dir=${TMPDIR:-/tmp}
+exec 9>"$lock_dir/$package-package-test.lock"
 bounded 240 flock 9 || fail "another package test held the machine's package lock too long"
 
 status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)
@@ -151,7 +154,7 @@ desktop=/usr/share/applications/$app_id.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 9>&- &
 xvfb_pid=$!
 until [ -s "$work/display" ]; do
     kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
@@ -165,7 +168,7 @@ display=:$(head -n1 "$work/display")
 mkdir -m 700 "$work/home" "$work/runtime"
 # shellcheck disable=SC2086
 env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
-    DISPLAY="$display" $exec_line >"$work/program.log" 2>&1 &
+    DISPLAY="$display" $exec_line >"$work/program.log" 2>&1 9>&- &
 program_pid=$!
 
 # Software OpenGL on a loaded machine starts in seconds; two minutes mean it never will.
