@@ -6,9 +6,12 @@ ZV_BUILD_PACKAGES=(
   qt6-base-dev libqt6opengl6-dev libgl-dev
   libeigen3-dev qt6-charts-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+  qt6-svg-dev librsvg2-bin libx11-dev
 )
-# Tests draw with Mesa's software OpenGL on a virtual X server.
-ZV_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri)
+# Tests draw with Mesa's software OpenGL on a virtual X server. The packaging tests validate the
+# desktop entry and the metainfo, build the Debian package (dpkg-shlibdeps reads the program's
+# libraries, which CPack finds with file) and watch the installed program's window.
+ZV_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri desktop-file-utils appstream dpkg-dev file x11-utils)
 
 zv_missing_packages() {
   local pkg

@@ -8,7 +8,9 @@
 #include <QStyle>
 #include <QThread>
 
+#include "desktop/app_icon.h"
 #include "view/rethrow_on_gui_thread.h"
+#include "zv/version.h"
 
 namespace zv {
 
@@ -16,9 +18,13 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
       analysisDock(centralWidget.view(), centralWidget.controls().segmentCount(),
                    centralWidget.controls().segmentLength()) {
+    setApplicationVersion(QString::fromUtf8(VERSION));
+    // Task switchers match the window to its desktop entry, and so to the entry's name and icon.
+    setDesktopFileName(QString::fromUtf8(APP_ID));
+    setWindowIcon(appIcon());
     mainWindow.setCentralWidget(&centralWidget);
     mainWindow.setMinimumSize(CentralWidget::MINIMUM_WIDTH, CentralWidget::MINIMUM_HEIGHT);
-    mainWindow.setWindowTitle(QStringLiteral("Chain Pendulum"));
+    mainWindow.setWindowTitle(QString::fromUtf8(PROGRAM_NAME));
     // A tall column: beside the central widget, not above or below it.
     analysisDock.setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     mainWindow.addDockWidget(Qt::RightDockWidgetArea, &analysisDock);
