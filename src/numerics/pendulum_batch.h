@@ -9,8 +9,9 @@
 // of the single-chain engine given the lane's equation and start. A vector operation is the
 // scalar one in every lane (IEEE addition, multiplication, division, comparison and select; no
 // fused multiply-add, the build passes -ffp-contract=off). Only the driver's cosine is taken per
-// lane, by std::cos as the single chain takes it; RK4's two middle stages share one time and so
-// one cosine.
+// lane, by std::cos as the single chain takes it, and no more often than its arguments differ:
+// RK4's two middle stages share one time, and its last stage's time is the next step's, so a
+// step takes two cosines a lane where the single chain takes four (Euler takes one).
 //
 // Memory: f's values are not stored. Each row's value goes at once into the state (Euler), or
 // into the next stage state and the running sum of the increments (RK4: the single chain's sum
