@@ -1,14 +1,18 @@
 // The frequency response's costs, each against its baseline in the same run:
 // - BM_Batch: the batched engine against the single-chain engine, in steps per second per
 //   driving frequency. Both integrate the same chains (the benchmark workload at frequencies
-//   spread over the panel's range, one per lane), the single chain taking the lanes' equations
-//   in turn, in alternating chunks. Counters: steps/s (per frequency, batched), single_steps/s,
-//   x_single (the one over the other) and lanes.
+//   spread over the panel's range, one per lane) over the same steps in alternating chunks,
+//   the single chain taking the lanes' equations in turn. Counters: steps/s (per frequency,
+//   batched), single_steps/s, x_single (the one over the other) and lanes.
 // - BM_Workers: a whole measurement (the frequencies the measurement offers for the panel's
 //   range, both drags, RK4 at 2^-9 s) on one worker per core against the same on one worker,
 //   alternately. Counters: freq/s (all workers), one_freq/s, x_one (the one over the other),
 //   workers. The workers keep normal priority here: at the lowest they would measure whatever
-//   else the machine runs.
+//   else the machine runs. Where other programs hold the cores (and the scheduler shares them
+//   out by session, as Linux's autogroups do, so that more threads get no more time), the wall
+//   times say little: x_one_cpu is the speed-up with a core for each worker, the one worker's
+//   processor time over the busiest worker's, and cpu_overhead the workers' processor time
+//   together over the one worker's.
 // - BM_ExactCurve: the exact curve of the bottom node at 1,000 frequencies over the panel's
 //   range, 128 segments. Counters: ms/curve and of_goal, the time over the goal of 5 ms, and
 //   cpu_ms/curve, the thread's processor time for it (the wall time less the waits for a core
@@ -16,10 +20,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "analysis/frequency_response.h"
@@ -61,48 +69,51 @@ void BM_Batch(benchmark::State& state) {
     constexpr int LANES = Batch::LANE_COUNT;
     const int segments = static_cast<int>(state.range(0));
     const T h = zv::bench::stepSize<T>();
-    const std::vector<T> y0 = zv::bench::chainState<T>(segments);
+    // Every chunk starts the same chains from the same point, 10 s into a measurement, where
+    // the driver's cosines take arguments of a measurement's size (the library's cosine costs
+    // more for larger ones).
+    const typename ODE<T>::Point start(T(10), zv::bench::chainState<T>(segments));
     std::vector<PendulumODEFun<T>> equations;
     for (int lane = 0; lane < LANES; ++lane) {
         equations.push_back(laneEquation<T>(lane, LANES));
     }
     Batch batch(segments, M, h);
-    for (int lane = 0; lane < LANES; ++lane) {
-        batch.load(lane, equations[lane], typename ODE<T>::Point(T(0), y0));
-    }
     const auto integrator = singleIntegrator<T>(M, h);
-    // About the same work for both in a chunk: the batch advances every lane.
-    const int singleSteps = 4096;
-    const int batchSteps = singleSteps / LANES;
+    // Each chunk is the same work for both: every lane's chain 512 steps on.
+    const int steps = 512;
 
     double batchTime = 0, singleTime = 0;
-    long batchCount = 0, singleCount = 0;
-    int next = 0;
+    long count = 0;
     for (auto _ : state) {
-        auto start = Clock::now();
-        for (int i = 0; i < batchSteps; ++i) {
+        for (int lane = 0; lane < LANES; ++lane) {
+            batch.load(lane, equations[lane], start);
+        }
+        auto begin = Clock::now();
+        for (int i = 0; i < steps; ++i) {
             batch.advance();
         }
-        const double chunk = seconds(Clock::now() - start);
+        const double chunk = seconds(Clock::now() - begin);
         benchmark::DoNotOptimize(batch.value(0, 1));
         state.SetIterationTime(chunk);
         batchTime += chunk;
-        batchCount += static_cast<long>(batchSteps) * LANES;
 
-        typename ODE<T>::Point p(T(0), y0);
-        const PendulumODEFun<T>& f = equations[next];
-        next = (next + 1) % LANES;
-        start = Clock::now();
-        for (int i = 0; i < singleSteps; ++i) {
-            integrator->advance(p, f);
+        double single = 0;
+        for (int lane = 0; lane < LANES; ++lane) {
+            typename ODE<T>::Point p = start;
+            const PendulumODEFun<T>& f = equations[lane];
+            begin = Clock::now();
+            for (int i = 0; i < steps; ++i) {
+                integrator->advance(p, f);
+            }
+            single += seconds(Clock::now() - begin);
+            benchmark::DoNotOptimize(p.y.data());
         }
-        singleTime += seconds(Clock::now() - start);
-        benchmark::DoNotOptimize(p.y.data());
-        singleCount += singleSteps;
+        singleTime += single;
+        count += static_cast<long>(steps) * LANES;
     }
-    const double rate = batchCount / batchTime;
-    const double singleRate = singleCount / singleTime;
-    state.SetItemsProcessed(batchCount);
+    const double rate = count / batchTime;
+    const double singleRate = count / singleTime;
+    state.SetItemsProcessed(count);
     state.counters["steps/s"] = rate;
     state.counters["single_steps/s"] = singleRate;
     state.counters["x_single"] = rate / singleRate;
@@ -114,18 +125,44 @@ void batchSegmentCounts(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 }
 
-// One measurement of the chain of chain.h (with the given segment count) from start to end.
-double measurementSeconds(const zv::RunSetup& setup, const std::vector<double>& frequencies,
-                          int workers) {
-    zv::ResponseMeasurement measurement({}, workers, zv::ResponseMeasurement::Priority::Normal);
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// One measurement from start to end: its wall time, and the processor time of each worker,
+// read on the worker as it publishes its points (its last one just before it ends).
+struct MeasurementTimes {
+    double wall = 0;
+    double busiestWorker = 0;  // the largest processor time of a worker
+    double allWorkers = 0;     // their sum
+};
+
+MeasurementTimes measure(const zv::RunSetup& setup, const std::vector<double>& frequencies,
+                         int workers) {
+    std::mutex mutex;
+    std::map<std::thread::id, double> processor;
+    zv::ResponseMeasurement measurement(
+        [&] {
+            const double now = threadSeconds();
+            std::lock_guard lock(mutex);
+            processor[std::this_thread::get_id()] = now;
+        },
+        workers, zv::ResponseMeasurement::Priority::Normal);
     const auto start = Clock::now();
     measurement.start(setup, frequencies);
     measurement.wait();
-    const double elapsed = seconds(Clock::now() - start);
+    MeasurementTimes times;
+    times.wall = seconds(Clock::now() - start);
     std::vector<zv::ResponseMeasurement::Point> points;
     measurement.takePoints(points);
     benchmark::DoNotOptimize(points.data());
-    return elapsed;
+    for (const auto& [thread, time] : processor) {
+        times.busiestWorker = std::max(times.busiestWorker, time);
+        times.allWorkers += time;
+    }
+    return times;
 }
 
 void BM_Workers(benchmark::State& state) {
@@ -144,27 +181,27 @@ void BM_Workers(benchmark::State& state) {
         zv::ResponseMeasurement::angFrequencies(setup.chain, 0, 50, 40);
     const int workers = zv::ResponseMeasurement({}, 0).workerCount();
 
-    double allTime = 0, oneTime = 0;
+    MeasurementTimes all, one;
     long count = 0;
     for (auto _ : state) {
-        const double all = measurementSeconds(setup, frequencies, 0);
-        state.SetIterationTime(all);
-        allTime += all;
-        oneTime += measurementSeconds(setup, frequencies, 1);
+        const MeasurementTimes a = measure(setup, frequencies, 0);
+        state.SetIterationTime(a.wall);
+        const MeasurementTimes o = measure(setup, frequencies, 1);
+        all.wall += a.wall;
+        all.busiestWorker += a.busiestWorker;
+        all.allWorkers += a.allWorkers;
+        one.wall += o.wall;
+        one.busiestWorker += o.busiestWorker;
         count += static_cast<long>(frequencies.size());
     }
     state.SetItemsProcessed(count);
-    state.counters["freq/s"] = count / allTime;
-    state.counters["one_freq/s"] = count / oneTime;
-    state.counters["x_one"] = oneTime / allTime;
+    state.counters["freq/s"] = count / all.wall;
+    state.counters["one_freq/s"] = count / one.wall;
+    state.counters["x_one"] = one.wall / all.wall;
+    state.counters["x_one_cpu"] = one.busiestWorker / all.busiestWorker;
+    state.counters["cpu_overhead"] = all.allWorkers / one.busiestWorker;
     state.counters["workers"] = workers;
     state.counters["frequencies"] = static_cast<double>(frequencies.size());
-}
-
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 void BM_ExactCurve(benchmark::State& state) {
