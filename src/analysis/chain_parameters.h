@@ -1,19 +1,18 @@
 #pragma once
 // The physical parameters of one run of the chain, in double precision, with the coefficients
-// that the chain equations derive from them, formed the way the double-precision equations form
-// them. A single-precision run rounds its own coefficients to float; the analysis keeps double,
-// which differs from them by float rounding only.
+// that the chain equations derive from them, formed by the double-precision equations' own
+// ChainCoefficients. A single-precision run rounds its own coefficients to float; the analysis
+// keeps double, which differs from them by float rounding only.
 
 #include <cmath>
 
-#include "numerics/vector_math.h"
+#include "numerics/chain_coefficients.h"
 
 namespace zv {
 
 struct ChainParameters {
-    static constexpr double GRAVITY = 9.81;
-    // Cq = Cd·π / 2 with the drag coefficient of a sphere Cd = 0.47.
-    static constexpr double QUADRATIC_FACTOR = 0.47 * math::PI / 2;
+    using Coefficients = ChainCoefficients<double>;
+    static constexpr double GRAVITY = Coefficients::GRAVITY;
 
     int segmentCount = 1;      // n
     double segmentLength = 1;  // L
@@ -25,14 +24,14 @@ struct ChainParameters {
     double density = 0;        // ρ
 
     // G = 9.81 / L
-    double gravityOverLength() const { return GRAVITY / segmentLength; }
+    double gravityOverLength() const { return Coefficients::gravityOverLength(segmentLength); }
     // c1 = μ·π·r·r / m: the linear drag per unit mass and unit speed.
     double linearDragCoeff() const {
-        return viscosity * math::PI * nodeRadius * nodeRadius / nodeMass;
+        return Coefficients::linearDragCoeff(viscosity, nodeRadius, nodeMass);
     }
     // c2 = r·Cq·r·ρ / m: the quadratic drag per unit mass, ½·Cd·ρ·π·r² / m.
     double quadraticDragCoeff() const {
-        return nodeRadius * QUADRATIC_FACTOR * nodeRadius * density / nodeMass;
+        return Coefficients::quadraticDragCoeff(nodeRadius, density, nodeMass);
     }
 
     // The anchor is driven, not free: its velocity is prescribed, A·ω·cos(ω·t), and its

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "numerics/chain_coefficients.h"
 #include "numerics/ode.h"
 #include "numerics/vector_math.h"
 
@@ -22,19 +23,19 @@ namespace zv {
 template <typename T>
 class PendulumODEFun : public ODEFun<T> {
 public:
-    // The decimal constants take the scalar type (9.81f is 9.8100004196167); pi stays double.
-    static constexpr T GRAVITY = T(9.81);
-    static constexpr T SPHERE_DRAG_COEFF = T(0.47);
+    // The constants and coefficients come from ChainCoefficients<T>.
+    static constexpr T GRAVITY = ChainCoefficients<T>::GRAVITY;
+    static constexpr T SPHERE_DRAG_COEFF = ChainCoefficients<T>::SPHERE_DRAG_COEFF;
 
     PendulumODEFun(T segmentLength, T nodeMass, T nodeRadius, T angFrequency, T amplitude,
                    T viscosity, T density)
-        : gravityOverLength(static_cast<T>(static_cast<double>(GRAVITY) / segmentLength)),
+        : gravityOverLength(static_cast<T>(ChainCoefficients<T>::gravityOverLength(segmentLength))),
           angFrequency(angFrequency),
           amplitude(amplitude),
-          linearDragCoeff(static_cast<T>(static_cast<double>(viscosity) * math::PI * nodeRadius *
-                                         nodeRadius / nodeMass)),
-          quadraticDragCoeff(static_cast<T>(static_cast<double>(nodeRadius) * QUADRATIC_FACTOR *
-                                            nodeRadius * density / nodeMass)) {}
+          linearDragCoeff(static_cast<T>(
+              ChainCoefficients<T>::linearDragCoeff(viscosity, nodeRadius, nodeMass))),
+          quadraticDragCoeff(static_cast<T>(
+              ChainCoefficients<T>::quadraticDragCoeff(nodeRadius, density, nodeMass))) {}
 
     std::vector<T> operator()(T t, const std::vector<T>& y) const override {
         const std::size_t n = y.size() / 2 - 1;
@@ -80,10 +81,6 @@ public:
     const T quadraticDragCoeff;  // c2 = r·Cq·r·ρ / m: ½·Cd·ρ·π·r² / m
 
 private:
-    // Cq = Cd·π / 2 with the drag coefficient of a sphere, Cd = 0.47 in T.
-    static constexpr double QUADRATIC_FACTOR =
-        static_cast<double>(SPHERE_DRAG_COEFF) * math::PI / 2;
-
     // D(v) = c1·v + c2·|v|·v, always opposing the motion.
     T drag(T v) const {
         const T s = v < T(0) ? -quadraticDragCoeff : quadraticDragCoeff;

@@ -1,0 +1,472 @@
+#include "analysis/response_measurement.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "analysis/normal_modes.h"
+#include "numerics/ode.h"
+#include "numerics/pendulum_batch.h"
+#include "numerics/pendulum_ode.h"
+#include "numerics/vector_math.h"
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace zv {
+
+namespace {
+
+constexpr double TWO_PI = 2 * math::PI;
+const double NOT_MEASURED = std::numeric_limits<double>::quiet_NaN();
+
+// Linux gives every thread a niceness of its own; 19 is the lowest priority a normal thread can
+// take without privileges, so the workers take a core only when nothing of the program's
+// (or of the rest of the desktop) wants it.
+void lowerThisThreadsPriority() {
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+#endif
+}
+
+// One frequency's measurement in one lane: the fit of each driver period and the test for the
+// steady state. All in double, whatever the precision of the integration.
+class LaneTracker {
+public:
+    // The lane's chain is driven at omega; samples are due every stride steps.
+    void begin(int frequencyIndex, double requested, double omega, long firstDue, long stride) {
+        *this = LaneTracker();
+        index = frequencyIndex;
+        angFrequency = requested;
+        driven = omega;
+        due = firstDue;
+        this->stride = stride;
+    }
+
+    bool isActive() const { return index >= 0; }
+    void clear() { index = -1; }
+    long dueStep() const { return due; }
+    int frequencyIndex() const { return index; }
+    double requestedFrequency() const { return angFrequency; }
+    std::complex<double> amplitude() const { return last; }
+
+    // A sample of the bottom node x at time t; returns the outcome once there is one.
+    bool add(double t, double x, double cap, ResponseMeasurement::Outcome& outcome) {
+        due += stride;
+        if (!std::isfinite(x) || !std::isfinite(t)) {
+            last = {NOT_MEASURED, NOT_MEASURED};
+            outcome = ResponseMeasurement::Outcome::Diverged;
+            return true;
+        }
+        const double phase = driven * t;
+        const double period = std::floor(phase / TWO_PI);
+        // A window of fewer than four samples (a step near a quarter period) takes in the next
+        // period too, to keep the three unknowns determined.
+        if (period > current && count >= 4) {
+            if (close(outcome)) {
+                return true;
+            }
+            sums = {};
+            count = 0;
+        }
+        current = period;
+        const double c = std::cos(phase);
+        const double s = std::sin(phase);
+        sums[0] += 1;
+        sums[1] += c;
+        sums[2] += s;
+        sums[3] += c * c;
+        sums[4] += s * s;
+        sums[5] += c * s;
+        sums[6] += x;
+        sums[7] += x * c;
+        sums[8] += x * s;
+        ++count;
+        if (t >= cap) {
+            outcome = ResponseMeasurement::Outcome::Capped;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // Fits the window's samples and tests the amplitude; true once steady or diverged.
+    bool close(ResponseMeasurement::Outcome& outcome) {
+        // The normal equations of x ≈ k + a·cos + b·sin, by Cramer's rule.
+        const double m[3][3] = {
+            {sums[0], sums[1], sums[2]}, {sums[1], sums[3], sums[5]}, {sums[2], sums[5], sums[4]}};
+        const double r[3] = {sums[6], sums[7], sums[8]};
+        const auto det = [](const double(&q)[3][3]) {
+            return q[0][0] * (q[1][1] * q[2][2] - q[1][2] * q[2][1]) -
+                   q[0][1] * (q[1][0] * q[2][2] - q[1][2] * q[2][0]) +
+                   q[0][2] * (q[1][0] * q[2][1] - q[1][1] * q[2][0]);
+        };
+        const double d = det(m);
+        double solution[3];
+        for (int column = 0; column < 3; ++column) {
+            double q[3][3];
+            for (int row = 0; row < 3; ++row) {
+                for (int k = 0; k < 3; ++k) {
+                    q[row][k] = k == column ? r[row] : m[row][k];
+                }
+            }
+            solution[column] = det(q) / d;
+        }
+        const std::complex<double> x(solution[2], solution[1]);
+        if (!std::isfinite(x.real()) || !std::isfinite(x.imag())) {
+            last = {NOT_MEASURED, NOT_MEASURED};
+            outcome = ResponseMeasurement::Outcome::Diverged;
+            return true;
+        }
+        const double size = std::abs(x);
+        bool passes = false;
+        if (std::isfinite(last.real())) {
+            // The change of the complex amplitude: a transient turning against the driver's
+            // response changes its phase before its size.
+            const double change = std::abs(x - last);
+            double toCome = change;
+            if (previousChange > 0) {
+                const double ratio = change / previousChange;
+                if (ratio < 1) {
+                    toCome *= std::max(1.0, ratio / (1 - ratio));
+                }
+            }
+            passes = toCome <= ResponseMeasurement::STEADY_CHANGE * size;
+            previousChange = change;
+        }
+        last = x;
+        passed = passes ? passed + 1 : 0;
+        if (passed >= 2) {
+            outcome = ResponseMeasurement::Outcome::Steady;
+            return true;
+        }
+        return false;
+    }
+
+    int index = -1;
+    double angFrequency = 0;
+    double driven = 0;
+    long due = 0;
+    long stride = 1;
+    double current = 0;  // the period being summed, counted from 0 at t = 0
+    int count = 0;
+    // Σ1, Σc, Σs, Σc², Σs², Σc·s, Σx, Σx·c, Σx·s over the window
+    std::array<double, 9> sums{};
+    std::complex<double> last{NOT_MEASURED, NOT_MEASURED};
+    double previousChange = NOT_MEASURED;  // |X_k − X_{k−1}| of the period before
+    int passed = 0;
+};
+
+}  // namespace
+
+// One measurement's inputs, fixed at its start, and its own stop flag and position in the
+// frequencies, so that the workers of a cancelled measurement, still winding down, never touch
+// the next one's.
+struct ResponseMeasurement::Job {
+    Job(const RunSetup& setup, std::vector<double> frequencies, double timeCap)
+        : setup(setup), frequencies(std::move(frequencies)), timeCap(timeCap) {}
+
+    const RunSetup setup;
+    const std::vector<double> frequencies;
+    const double timeCap;
+    std::atomic<bool> stop = false;  // read by the workers at every check
+    int next = 0;                    // under mutex: the next frequency to take
+    int workersLeft = 0;             // under mutex
+};
+
+struct ResponseMeasurement::Worker {
+    std::thread thread;
+    std::atomic<bool> ended = false;  // the thread's last act: joining it no longer waits
+};
+
+ResponseMeasurement::ResponseMeasurement(std::function<void()> arrived, int workers,
+                                         Priority priority)
+    : arrived(std::move(arrived)),
+      workers(workers > 0 ? workers
+                          : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))),
+      priority(priority) {}
+
+ResponseMeasurement::~ResponseMeasurement() {
+    cancel();
+    wait();
+}
+
+bool ResponseMeasurement::reachesSteadyState(const ChainParameters& chain) {
+    return chain.linearDragCoeff() > 0 || chain.quadraticDragCoeff() > 0;
+}
+
+std::vector<double> ResponseMeasurement::angFrequencies(const ChainParameters& chain, double from,
+                                                        double to, int count) {
+    if (!(from >= 0) || !(to > from) || !std::isfinite(to) || count < 1) {
+        throw std::invalid_argument(
+            "ResponseMeasurement::angFrequencies(): The range or the count is empty.");
+    }
+    const double spacing = (to - from) / count;
+    const double closest = spacing / 8;
+    const NormalModes modes(chain.segmentCount, chain.segmentLength);
+    const double c1 = chain.linearDragCoeff();
+
+    std::vector<double> taken;
+    const auto take = [&](double omega) {
+        if (!(omega > from) || omega > to) {
+            return;
+        }
+        for (const double other : taken) {
+            if (std::abs(other - omega) < closest) {
+                return;
+            }
+        }
+        taken.push_back(omega);
+    };
+    const Eigen::VectorXd& modeFrequencies = modes.angFrequencies();
+    for (const double omega : modeFrequencies) {
+        take(omega);
+    }
+    for (const double omega : modeFrequencies) {
+        const double halfWidth = std::max(c1 / 2, 0.005 * omega);
+        for (const double k : {1.0, 2.0, 4.0}) {
+            // A broad peak's low side is left to the even grid: its periods grow long.
+            if (omega - k * halfWidth >= omega / 2) {
+                take(omega - k * halfWidth);
+            }
+            take(omega + k * halfWidth);
+        }
+    }
+    for (int k = 1; k <= count; ++k) {
+        take(k == count ? to : from + k * spacing);
+    }
+    std::sort(taken.begin(), taken.end());
+    return taken;
+}
+
+void ResponseMeasurement::start(const RunSetup& setup, std::vector<double> angFrequencies,
+                                double timeCap) {
+    if (!reachesSteadyState(setup.chain)) {
+        throw std::invalid_argument(
+            "ResponseMeasurement::start(): Without viscosity or density the chain has no steady "
+            "state.");
+    }
+    for (const double omega : angFrequencies) {
+        if (!(omega > 0) || !std::isfinite(omega)) {
+            throw std::invalid_argument("ResponseMeasurement::start(): The frequency " +
+                                        std::to_string(omega) + " is not positive and finite.");
+        }
+    }
+    if (!(setup.step > 0) || !(timeCap > 0)) {
+        throw std::invalid_argument(
+            "ResponseMeasurement::start(): The step or the cap is not positive.");
+    }
+    if (setup.integratorKind < 0 || setup.integratorKind > 1 || setup.precisionKind < 0 ||
+        setup.precisionKind > 1) {
+        throw std::invalid_argument(
+            "ResponseMeasurement::start(): Unknown integrator or precision.");
+    }
+    cancel();
+    joinEndedWorkers();
+
+    auto next = std::make_shared<Job>(setup, std::move(angFrequencies), timeCap);
+    const int total = static_cast<int>(next->frequencies.size());
+    const int count = std::min(workers, total);
+    next->workersLeft = count;
+    {
+        std::lock_guard lock(mutex);
+        job = next;
+        queue.clear();
+        state = Progress{0, total, total > 0, false, nullptr};
+    }
+    for (int k = 0; k < count; ++k) {
+        auto worker = std::make_unique<Worker>();
+        Worker* const self = worker.get();
+        worker->thread = std::thread([this, next, self] {
+            work(*next);
+            self->ended.store(true);
+        });
+        pool.push_back(std::move(worker));
+    }
+}
+
+void ResponseMeasurement::cancel() {
+    std::lock_guard lock(mutex);
+    if (job) {
+        job->stop.store(true);
+    }
+    if (state.running) {
+        state.running = false;
+        state.cancelled = true;
+    }
+}
+
+void ResponseMeasurement::wait() {
+    for (const std::unique_ptr<Worker>& worker : pool) {
+        worker->thread.join();
+    }
+    pool.clear();
+}
+
+void ResponseMeasurement::joinEndedWorkers() {
+    std::erase_if(pool, [](const std::unique_ptr<Worker>& worker) {
+        if (!worker->ended.load()) {
+            return false;
+        }
+        worker->thread.join();
+        return true;
+    });
+}
+
+bool ResponseMeasurement::takePoints(std::vector<Point>& out) {
+    std::lock_guard lock(mutex);
+    if (queue.empty()) {
+        return false;
+    }
+    out.insert(out.end(), queue.begin(), queue.end());
+    queue.clear();
+    return true;
+}
+
+ResponseMeasurement::Progress ResponseMeasurement::progress() const {
+    std::lock_guard lock(mutex);
+    return state;
+}
+
+int ResponseMeasurement::takeNext(Job& job) {
+    std::lock_guard lock(mutex);
+    if (job.stop.load() || job.next >= static_cast<int>(job.frequencies.size())) {
+        return -1;
+    }
+    return job.next++;
+}
+
+void ResponseMeasurement::publish(const Job& job, const Point& point) {
+    {
+        std::lock_guard lock(mutex);
+        if (job.stop.load()) {
+            return;
+        }
+        queue.push_back(point);
+        ++state.done;
+        if (state.done == state.total) {
+            state.running = false;
+        }
+    }
+    if (arrived) {
+        arrived();
+    }
+}
+
+void ResponseMeasurement::workerEnded(Job& job, std::exception_ptr error) {
+    bool last = false;
+    {
+        std::lock_guard lock(mutex);
+        if (&job != this->job.get()) {
+            return;
+        }
+        if (error && !state.error) {
+            state.error = error;
+            state.running = false;
+        }
+        last = --job.workersLeft == 0;
+    }
+    if (last && arrived) {
+        arrived();
+    }
+}
+
+void ResponseMeasurement::work(Job& job) {
+    if (priority == Priority::Lowest) {
+        lowerThisThreadsPriority();
+    }
+    std::exception_ptr error;
+    try {
+        if (job.setup.precisionKind == 0) {
+            measure<float>(job);
+        } else {
+            measure<double>(job);
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    workerEnded(job, error);
+}
+
+template <typename T>
+void ResponseMeasurement::measure(Job& job) {
+    using Batch = PendulumBatch<T>;
+    constexpr int LANES = Batch::LANE_COUNT;
+    const ChainParameters& chain = job.setup.chain;
+    const int n = chain.segmentCount;
+    const T h = static_cast<T>(job.setup.step);
+    Batch batch(n, job.setup.integratorKind == 1 ? BatchMethod::RK4 : BatchMethod::Euler, h);
+    const typename ODE<T>::Point rest(T(0), std::vector<T>(2 * (static_cast<std::size_t>(n) + 1)));
+    std::array<LaneTracker, LANES> lanes;
+    long step = 0;
+
+    // Loads the next frequency into the lane, or leaves it idle; true if loaded.
+    const auto fill = [&](int lane) {
+        const int index = takeNext(job);
+        if (index < 0) {
+            batch.unload(lane);
+            lanes[lane].clear();
+            return false;
+        }
+        const double requested = job.frequencies[index];
+        // The chain as a run builds it, each parameter in T.
+        const PendulumODEFun<T> f(static_cast<T>(chain.segmentLength),
+                                  static_cast<T>(chain.nodeMass), static_cast<T>(chain.nodeRadius),
+                                  static_cast<T>(requested), static_cast<T>(chain.amplitude),
+                                  static_cast<T>(chain.viscosity), static_cast<T>(chain.density));
+        batch.load(lane, f, rest);
+        const double omega = static_cast<double>(f.angFrequency);
+        const double stepsPerPeriod = TWO_PI / (omega * static_cast<double>(h));
+        const long stride = std::max(
+            1L, static_cast<long>(std::min(1e9, std::floor(stepsPerPeriod / SAMPLES_PER_PERIOD))));
+        lanes[lane].begin(index, requested, omega, step + stride, stride);
+        return true;
+    };
+
+    int active = 0;
+    for (int lane = 0; lane < LANES; ++lane) {
+        active += fill(lane) ? 1 : 0;
+    }
+    while (active > 0) {
+        long until = step + CHECK_STEPS;
+        for (const LaneTracker& lane : lanes) {
+            if (lane.isActive()) {
+                until = std::min(until, lane.dueStep());
+            }
+        }
+        while (step < until) {
+            batch.advance();
+            ++step;
+        }
+        if (job.stop.load(std::memory_order_relaxed)) {
+            return;
+        }
+        for (int lane = 0; lane < LANES; ++lane) {
+            LaneTracker& tracker = lanes[lane];
+            if (!tracker.isActive() || tracker.dueStep() != step) {
+                continue;
+            }
+            const double t = static_cast<double>(batch.time(lane));
+            const double x = static_cast<double>(batch.value(lane, static_cast<std::size_t>(n)));
+            Outcome outcome = Outcome::Steady;
+            if (!tracker.add(t, x, job.timeCap, outcome)) {
+                continue;
+            }
+            publish(job, Point{tracker.frequencyIndex(), tracker.requestedFrequency(),
+                               tracker.amplitude(), outcome, t});
+            if (!fill(lane)) {
+                --active;
+            }
+        }
+    }
+}
+
+}  // namespace zv

@@ -1,0 +1,160 @@
+#pragma once
+// The measured frequency response: the chain equations themselves (both drag terms) integrated
+// with a run's integrator, precision and step, from rest, at one driving frequency after
+// another until the bottom node's motion settles, on a pool of worker threads that each advance
+// several frequencies at once in a PendulumBatch.
+//
+// What is measured. Over each driver period the bottom node's samples are fitted, by least
+// squares, with c + a·cos(ω·t) + b·sin(ω·t): X = b + i·a is its complex amplitude at the
+// driver's frequency, as FrequencyResponse defines it (|X|, and the phase against A·sin(ω·t)).
+// The fit is exact for a sinusoid however the steps fall in the period, and leaves out the
+// offset an Euler anchor drifts by and the odd harmonics of the quadratic drag. The samples are
+// taken SAMPLES_PER_PERIOD times a period (every step when the step is coarser).
+//
+// Steady state: the complex amplitude X changes between successive periods by less than
+// STEADY_CHANGE (0.1 %) of |X|, counting the changes still to come: while successive changes
+// shrink by a ratio r < 1, as a decaying transient makes them, the change times
+// max(1, r / (1 − r)), the sum of them all. The change of X rather than of |X|, since a
+// transient turning against the driven motion moves the phase first. Without the changes to
+// come, a lightly damped chain near a resonance, whose amplitude creeps up by less than 0.1 % a
+// period long before it arrives, would be taken as settled well short of it (3 % short at
+// γ·T = 0.03, γ = c1 / 2 the decay rate of every mode). Two successive periods must pass. A
+// frequency that does not settle within the cap of simulated time is reported as capped with
+// its last period's amplitude (so is one whose response is below the precision's rounding,
+// about 1e-14 of the driver's amplitude in double and 1e-4 in float); one whose numbers leave the
+// finite range (Euler with too coarse a step) as diverged.
+//
+// Threads and locks:
+// - start, cancel, wait and the destructor are called from one thread, the owner's (the GUI
+//   thread), which alone spawns and joins the workers. start and cancel never wait: a cancelled
+//   measurement's workers wind down on their own (within CHECK_STEPS steps of their next turn on
+//   a core) and are joined at a later start once ended, or by wait or the destructor, which
+//   block until every worker has ended.
+// - takePoints and progress may be called from any thread, the arrived callback included.
+// - The workers run at the lowest priority a normal thread can take (nice 19, per thread on
+//   Linux; Priority::Normal leaves theirs as it is), so that the run on the canvas and the GUI
+//   keep their cores. Each takes the next unmeasured frequency of its measurement whenever one
+//   of its lanes is free, and checks its measurement's stop flag at every sample of any lane and
+//   at least every CHECK_STEPS steps.
+// - mutex guards the current measurement (which one it is, its next frequency, its workers
+//   left), the queue of published points and the progress; a worker takes it only to take a
+//   frequency, to publish a point and to end, never while integrating. A point is published
+//   only while its measurement is not stopped, checked under the lock, so nothing arrives once
+//   cancel (or a new start) has returned.
+// - arrived is called by a worker, without the lock, after each point it publishes and once the
+//   current measurement's last worker ends; it must be quick and thread-safe (post a queued
+//   event, say). It may be called until the workers are joined.
+
+#include <complex>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "analysis/chain_parameters.h"
+#include "view/run_listener.h"
+
+namespace zv {
+
+class ResponseMeasurement {
+public:
+    static constexpr double DEFAULT_TIME_CAP = 300.0;  // simulated seconds per frequency
+    static constexpr double STEADY_CHANGE = 1e-3;
+    static constexpr int SAMPLES_PER_PERIOD = 32;
+    static constexpr int CHECK_STEPS = 1024;
+
+    enum class Outcome {
+        Steady,    // settled
+        Capped,    // still changing at the cap of simulated time
+        Diverged,  // the numbers left the finite range
+    };
+
+    struct Point {
+        int index = 0;                   // into the measured frequencies
+        double angFrequency = 0;         // ω, rad/s
+        std::complex<double> amplitude;  // the bottom node's X; NaN without a whole period
+        Outcome outcome = Outcome::Steady;
+        double time = 0;  // simulated seconds integrated
+    };
+
+    struct Progress {
+        int done = 0;  // points published
+        int total = 0;
+        bool running = false;      // started, not yet finished, cancelled or failed
+        bool cancelled = false;    // the latest measurement was cancelled
+        std::exception_ptr error;  // what ended a worker, if anything did
+    };
+
+    enum class Priority { Lowest, Normal };
+
+    // workers: the pool's size, 0 for one per core.
+    explicit ResponseMeasurement(std::function<void()> arrived = {}, int workers = 0,
+                                 Priority priority = Priority::Lowest);
+    ~ResponseMeasurement();  // cancels and joins
+    ResponseMeasurement(const ResponseMeasurement&) = delete;
+    ResponseMeasurement& operator=(const ResponseMeasurement&) = delete;
+
+    int workerCount() const { return workers; }
+
+    // Whether the chain is damped at all. Without viscosity and density its amplitude grows
+    // without bound at a resonance, so no steady state is to be waited for.
+    static bool reachesSteadyState(const ChainParameters& chain);
+
+    // The frequencies to measure on (from, to]: count evenly spaced, to included, and around
+    // every normal mode in the range the mode's own and ±1, 2 and 4 half-widths of its peak
+    // (c1 / 2, at least 0.5 % of ω_k for a chain damped by density alone), none below half the
+    // mode's frequency (a long period takes long to settle). Points closer than
+    // (to − from) / (8·count) to one taken before are left out, the modes taken first, then
+    // their neighbours, then the even ones. Ascending, all positive. Throws
+    // std::invalid_argument unless 0 ≤ from < to and count ≥ 1.
+    static std::vector<double> angFrequencies(const ChainParameters& chain, double from, double to,
+                                              int count);
+
+    // Measures setup's chain (its angFrequency is not read) at every frequency, each from rest,
+    // with setup's integrator (0 Euler, 1 RK4), precision (0 float, 1 double) and step, until
+    // steady or timeCap simulated seconds. A measurement in progress is cancelled first; the
+    // points not yet taken from it are dropped. Throws std::invalid_argument if the
+    // chain does not reachSteadyState, if a frequency is not positive and finite, if the
+    // step or the cap is not positive, or the integrator or precision unknown.
+    void start(const RunSetup& setup, std::vector<double> angFrequencies,
+               double timeCap = DEFAULT_TIME_CAP);
+    // Stops the current measurement: returns at once, and nothing is published after it.
+    void cancel();
+    // Blocks until every worker has ended (finished, cancelled or failed) and joins them.
+    void wait();
+
+    // Appends the points published since the last call to out, in order of arrival; returns
+    // whether there were any.
+    bool takePoints(std::vector<Point>& out);
+    Progress progress() const;
+
+private:
+    struct Job;
+    struct Worker;
+
+    // Joins the workers that have ended, which takes no wait.
+    void joinEndedWorkers();
+    void work(Job& job);
+    template <typename T>
+    void measure(Job& job);
+    // Under mutex: the next frequency's index, or −1 when none is left or the job is stopped.
+    int takeNext(Job& job);
+    // Publishes under mutex unless the job is stopped, then calls arrived.
+    void publish(const Job& job, const Point& point);
+    // The worker's last report: its error, and arrived if it is the current job's last.
+    void workerEnded(Job& job, std::exception_ptr error);
+
+    const std::function<void()> arrived;
+    const int workers;
+    const Priority priority;
+
+    std::vector<std::unique_ptr<Worker>> pool;  // the owner's thread only
+
+    mutable std::mutex mutex;
+    std::shared_ptr<Job> job;  // the latest measurement; its workers share it
+    std::vector<Point> queue;  // published, not yet taken
+    Progress state;
+};
+
+}  // namespace zv

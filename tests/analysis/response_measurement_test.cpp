@@ -1,0 +1,358 @@
+#include "analysis/response_measurement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <complex>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include "../numerics/checks.h"
+#include "analysis/frequency_response.h"
+#include "analysis/normal_modes.h"
+
+namespace {
+
+using zv::ResponseMeasurement;
+using Outcome = ResponseMeasurement::Outcome;
+
+// Workers at the lowest priority would wait behind whatever else keeps a busy machine's cores
+// (for minutes, under a sanitizer); the suites run theirs at normal priority, and one test
+// checks the lowering itself.
+constexpr ResponseMeasurement::Priority PRIORITY = ResponseMeasurement::Priority::Normal;
+
+// Measured against computed amplitudes: the 1 % the measured response promises for the linear
+// chain. The steady-state test leaves about 0.1 % of transient and RK4 at 2^-9 s far less.
+constexpr double AGREEMENT = 0.01;
+// Phases: the same 1 %, as an angle.
+constexpr double PHASE_AGREEMENT = 0.01;
+
+zv::RunSetup setup(int segments, double viscosity, double density, int integrator, int precision,
+                   int stepExp) {
+    zv::RunSetup s;
+    s.chain.segmentCount = segments;
+    s.chain.segmentLength = 2;
+    s.chain.nodeMass = 1;
+    s.chain.nodeRadius = 0.25;
+    s.chain.amplitude = 0.05;
+    s.chain.viscosity = viscosity;
+    s.chain.density = density;
+    s.integratorKind = integrator;
+    s.precisionKind = precision;
+    s.step = std::ldexp(1.0, -stepExp);
+    return s;
+}
+
+// Runs a whole measurement and returns its points, in the order of the frequencies.
+std::vector<ResponseMeasurement::Point> measureAll(const zv::RunSetup& s,
+                                                   const std::vector<double>& frequencies,
+                                                   double cap) {
+    ResponseMeasurement measurement({}, 0, PRIORITY);
+    measurement.start(s, frequencies, cap);
+    zv::test::returnsInTime([&] {
+        measurement.wait();
+        return 0;
+    });
+    std::vector<ResponseMeasurement::Point> points;
+    measurement.takePoints(points);
+    std::sort(points.begin(), points.end(),
+              [](const auto& a, const auto& b) { return a.index < b.index; });
+    return points;
+}
+
+// With density 0 the equations are the linear ones, and RK4 at a fine step integrates them
+// closely: every measured amplitude and phase of the bottom node agrees with the exact curve, at
+// the frequencies the measurement is offered (the peaks among them). In single precision the
+// rounding of a long run (the anchor alone wanders by about 1e-6 m in 1e5 steps) swamps the
+// smallest responses: those below a hundredth of the driver's may still be changing at the
+// cap, the others agree too.
+TEST(ResponseMeasurementTest, MeasuredAgreesWithComputedWithoutDensity) {
+    for (const int segments : {1, 3, 9}) {
+        for (const int precision : {1, 0}) {
+            SCOPED_TRACE(::testing::Message() << segments << " segments, precision " << precision);
+            const zv::RunSetup s = setup(segments, 2.0, 0.0, 1, precision, 9);
+            const std::vector<double> frequencies =
+                ResponseMeasurement::angFrequencies(s.chain, 0.0, 12.0, 6);
+            const std::vector<ResponseMeasurement::Point> points = measureAll(s, frequencies, 150);
+            ASSERT_EQ(points.size(), frequencies.size());
+            const zv::FrequencyResponse exact(segments, 2, 1, 0.25, 2.0, 0.05);
+            for (std::size_t k = 0; k < points.size(); ++k) {
+                const ResponseMeasurement::Point& p = points[k];
+                SCOPED_TRACE(::testing::Message() << "ω = " << p.angFrequency);
+                EXPECT_EQ(p.index, static_cast<int>(k));
+                EXPECT_EQ(p.angFrequency, frequencies[k]);
+                const std::complex<double> x = exact.nodeAmplitude(p.angFrequency, segments);
+                if (precision == 0 && std::abs(x) < 0.01 * 0.05) {
+                    EXPECT_NE(p.outcome, Outcome::Diverged);
+                    continue;
+                }
+                EXPECT_EQ(p.outcome, Outcome::Steady);
+                EXPECT_NEAR(std::abs(p.amplitude), std::abs(x), AGREEMENT * std::abs(x));
+                EXPECT_NEAR(std::arg(p.amplitude / x), 0.0, PHASE_AGREEMENT);
+            }
+        }
+    }
+}
+
+// Lightly damped, a resonance builds up over many periods, its amplitude creeping up by less
+// than 0.1 % a period long before it arrives (here γ·T = c1·T/2 ≈ 0.03, so a change of 0.1 %
+// still leaves 3 % to come): the measurement waits for the whole of it, at the peak and beside
+// it where the transient beats against the driven motion.
+TEST(ResponseMeasurementTest, LightlyDampedPeakIsMeasuredInFull) {
+    const double viscosity = 0.1;  // c1 = 0.0196
+    const zv::RunSetup s = setup(1, viscosity, 0.0, 1, 1, 8);
+    const double mode = zv::NormalModes(1, 2).angFrequency(0);
+    const std::vector<double> frequencies = {0.98 * mode, mode, 1.01 * mode};
+    const std::vector<ResponseMeasurement::Point> points = measureAll(s, frequencies, 3000);
+    ASSERT_EQ(points.size(), frequencies.size());
+    const zv::FrequencyResponse exact(1, 2, 1, 0.25, viscosity, 0.05);
+    for (const ResponseMeasurement::Point& p : points) {
+        SCOPED_TRACE(::testing::Message() << "ω = " << p.angFrequency);
+        EXPECT_EQ(p.outcome, Outcome::Steady);
+        const std::complex<double> x = exact.nodeAmplitude(p.angFrequency, 1);
+        EXPECT_NEAR(std::abs(p.amplitude), std::abs(x), AGREEMENT * std::abs(x));
+        EXPECT_NEAR(std::arg(p.amplitude / x), 0.0, PHASE_AGREEMENT);
+    }
+}
+
+// Density adds drag: the measured peak falls below the linear curve, never above it.
+TEST(ResponseMeasurementTest, DensityLowersThePeakBelowTheLinearCurve) {
+    const zv::RunSetup s = setup(1, 0.3, 60.0, 1, 1, 10);
+    const double mode = zv::NormalModes(1, 2).angFrequency(0);
+    const std::vector<ResponseMeasurement::Point> points = measureAll(s, {mode}, 300);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].outcome, Outcome::Steady);
+    const zv::FrequencyResponse linear(1, 2, 1, 0.25, 0.3, 0.05);
+    EXPECT_LT(std::abs(points[0].amplitude), 0.9 * std::abs(linear.nodeAmplitude(mode, 1)));
+}
+
+// Progress counts every point to the total, the points carry every index once, and the owner
+// is told as they arrive and at the end.
+TEST(ResponseMeasurementTest, ProgressReachesTheTotal) {
+    std::atomic<int> told = 0;
+    ResponseMeasurement measurement([&told] { ++told; }, 0, PRIORITY);
+    const zv::RunSetup s = setup(3, 2.0, 1.2, 0, 0, 12);
+    const std::vector<double> frequencies =
+        ResponseMeasurement::angFrequencies(s.chain, 0.0, 50.0, 40);
+    measurement.start(s, frequencies, 60);
+    EXPECT_EQ(measurement.progress().total, static_cast<int>(frequencies.size()));
+    zv::test::returnsInTime([&] {
+        measurement.wait();
+        return 0;
+    });
+    const ResponseMeasurement::Progress progress = measurement.progress();
+    EXPECT_EQ(progress.done, progress.total);
+    EXPECT_FALSE(progress.running);
+    EXPECT_FALSE(progress.cancelled);
+    EXPECT_FALSE(progress.error);
+    std::vector<ResponseMeasurement::Point> points;
+    EXPECT_TRUE(measurement.takePoints(points));
+    EXPECT_FALSE(measurement.takePoints(points));
+    std::set<int> indices;
+    for (const ResponseMeasurement::Point& p : points) {
+        indices.insert(p.index);
+        EXPECT_EQ(p.angFrequency, frequencies[p.index]);
+        EXPECT_NE(p.outcome, Outcome::Diverged);
+    }
+    EXPECT_EQ(indices.size(), frequencies.size());
+    EXPECT_EQ(points.size(), frequencies.size());
+    // Once per point and once at the end.
+    EXPECT_EQ(told.load(), progress.total + 1);
+}
+
+// A job whose first frequencies settle within seconds and whose last ones would take days:
+// 1e-5 rad/s needs three periods of 628,000 s.
+struct LongJob {
+    zv::RunSetup s = setup(16, 5.0, 0.0, 1, 1, 10);
+    std::vector<double> frequencies;
+    int quick = 24;
+
+    LongJob() {
+        for (int k = 0; k < quick; ++k) {
+            frequencies.push_back(0.5 + 0.25 * k);
+        }
+        for (int k = 0; k < 64; ++k) {
+            frequencies.push_back(1e-5);
+        }
+    }
+};
+
+// Cancel during the long part returns at once and keeps the state as it was: the points
+// published before, none after. A new measurement started at once, while the cancelled one's
+// workers wind down, gets only its own points; and the cancelled workers do stop (waiting for
+// them would otherwise hang the test).
+TEST(ResponseMeasurementTest, CancelStopsTheWorkersAndKeepsThePointsBefore) {
+    const LongJob job;
+    ResponseMeasurement measurement({}, 0, PRIORITY);
+    measurement.start(job.s, job.frequencies, 1e9);
+    ASSERT_TRUE(zv::test::waitUntil([&] { return measurement.progress().done >= job.quick; }));
+    EXPECT_TRUE(measurement.progress().running);
+    measurement.cancel();
+    const ResponseMeasurement::Progress cancelled = measurement.progress();
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_FALSE(cancelled.running);
+    EXPECT_EQ(cancelled.done, job.quick);
+    EXPECT_EQ(cancelled.total, static_cast<int>(job.frequencies.size()));
+    std::vector<ResponseMeasurement::Point> points;
+    measurement.takePoints(points);
+    ASSERT_EQ(static_cast<int>(points.size()), job.quick);
+    for (const ResponseMeasurement::Point& p : points) {
+        EXPECT_LT(p.index, job.quick);
+        EXPECT_EQ(p.outcome, Outcome::Steady);
+    }
+
+    const zv::RunSetup quick = setup(1, 2.0, 0.0, 1, 1, 9);
+    const std::vector<double> frequencies = {1.0, 2.0, 3.0};
+    measurement.start(quick, frequencies, 300);
+    zv::test::returnsInTime([&] {
+        measurement.wait();
+        return 0;
+    });
+    const ResponseMeasurement::Progress after = measurement.progress();
+    EXPECT_EQ(after.done, 3);
+    EXPECT_EQ(after.total, 3);
+    EXPECT_FALSE(after.cancelled);
+    EXPECT_FALSE(after.running);
+    EXPECT_FALSE(after.error);
+    points.clear();
+    measurement.takePoints(points);
+    ASSERT_EQ(points.size(), 3u);
+    for (const ResponseMeasurement::Point& p : points) {
+        EXPECT_EQ(p.angFrequency, frequencies.at(p.index));
+    }
+}
+
+// Destroyed in the middle of a measurement, the object stops and joins its workers.
+TEST(ResponseMeasurementTest, DestructionDuringAMeasurementJoins) {
+    const LongJob job;
+    std::atomic<int> told = 0;
+    auto measurement = std::make_unique<ResponseMeasurement>([&told] { ++told; }, 0, PRIORITY);
+    measurement->start(job.s, job.frequencies, 1e9);
+    ASSERT_TRUE(zv::test::waitUntil([&] { return measurement->progress().done >= job.quick; }));
+    zv::test::returnsInTime([&] {
+        measurement.reset();
+        return 0;
+    });
+    // Every worker told of its end before it was joined; nothing comes after.
+    const int afterwards = told.load();
+    EXPECT_GE(afterwards, job.quick);
+    EXPECT_EQ(told.load(), afterwards);
+}
+
+// Without viscosity and density nothing damps the chain: the measurement is refused up front,
+// while density alone is damping enough.
+TEST(ResponseMeasurementTest, RefusesAnUndampedChain) {
+    const zv::RunSetup undamped = setup(3, 0.0, 0.0, 1, 1, 9);
+    EXPECT_FALSE(ResponseMeasurement::reachesSteadyState(undamped.chain));
+    ResponseMeasurement measurement({}, 0, PRIORITY);
+    EXPECT_THROW(measurement.start(undamped, {1.0, 2.0}), std::invalid_argument);
+    EXPECT_FALSE(measurement.progress().running);
+    EXPECT_EQ(measurement.progress().total, 0);
+    EXPECT_TRUE(ResponseMeasurement::reachesSteadyState(setup(3, 0.0, 1.2, 1, 1, 9).chain));
+    EXPECT_TRUE(ResponseMeasurement::reachesSteadyState(setup(3, 0.1, 0.0, 1, 1, 9).chain));
+    const zv::RunSetup damped = setup(3, 0.5, 0.0, 1, 1, 9);
+    EXPECT_THROW(measurement.start(damped, {1.0, 0.0}), std::invalid_argument);
+    EXPECT_THROW(measurement.start(damped, {1.0, -2.0}), std::invalid_argument);
+    EXPECT_THROW(measurement.start(damped, {1.0}, 0.0), std::invalid_argument);
+}
+
+// A frequency that has not settled at the cap is reported as capped, with the amplitude of its
+// last period; one whose numbers overflow (Euler far too coarse for the chain's fast modes) as
+// diverged, without an amplitude.
+TEST(ResponseMeasurementTest, ReportsCappedAndDivergedFrequencies) {
+    const std::vector<ResponseMeasurement::Point> capped =
+        measureAll(setup(3, 0.05, 0.0, 1, 1, 9), {2.0, 7.0}, 5.0);
+    ASSERT_EQ(capped.size(), 2u);
+    for (const ResponseMeasurement::Point& p : capped) {
+        EXPECT_EQ(p.outcome, Outcome::Capped);
+        EXPECT_TRUE(std::isfinite(std::abs(p.amplitude)));
+        EXPECT_GE(p.time, 5.0);
+    }
+    const std::vector<ResponseMeasurement::Point> diverged =
+        measureAll(setup(32, 0.01, 0.0, 0, 1, 6), {3.0}, 300);
+    ASSERT_EQ(diverged.size(), 1u);
+    EXPECT_EQ(diverged[0].outcome, Outcome::Diverged);
+    EXPECT_TRUE(std::isnan(std::abs(diverged[0].amplitude)));
+    EXPECT_LT(diverged[0].time, 300);
+}
+
+#if defined(__linux__)
+// The workers take the lowest priority, their own niceness 19, unless told to keep the
+// program's; arrived runs on a worker, so it reads the worker's niceness.
+TEST(ResponseMeasurementTest, WorkersRunAtTheLowestPriority) {
+    const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    for (const auto priority :
+         {ResponseMeasurement::Priority::Lowest, ResponseMeasurement::Priority::Normal}) {
+        std::mutex mutex;
+        std::set<int> seen;
+        ResponseMeasurement measurement(
+            [&] {
+                const int niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+                std::lock_guard lock(mutex);
+                seen.insert(niceness);
+            },
+            2, priority);
+        measurement.start(setup(1, 5.0, 0.0, 1, 1, 7), {1.0, 2.0, 3.0, 4.0}, 300);
+        zv::test::returnsInTime([&] {
+            measurement.wait();
+            return 0;
+        });
+        std::lock_guard lock(mutex);
+        const int expected = priority == ResponseMeasurement::Priority::Lowest ? 19 : own;
+        EXPECT_EQ(seen, std::set<int>{expected});
+    }
+}
+#endif
+
+// The frequencies to measure: every normal mode in the range, each with neighbours closer than
+// the even spacing, ascending and apart, the range's end included.
+TEST(ResponseMeasurementTest, FrequenciesAreDenserNearTheModes) {
+    for (const int segments : {1, 3, 9, 128}) {
+        SCOPED_TRACE(::testing::Message() << segments << " segments");
+        const zv::RunSetup s = setup(segments, 0.5, 0.0, 1, 1, 9);
+        const int count = 50;
+        const std::vector<double> set = ResponseMeasurement::angFrequencies(s.chain, 0, 50, count);
+        ASSERT_FALSE(set.empty());
+        EXPECT_GT(set.front(), 0.0);
+        EXPECT_EQ(set.back(), 50.0);
+        for (std::size_t k = 1; k < set.size(); ++k) {
+            EXPECT_GE(set[k] - set[k - 1], 50.0 / count / 8) << k;
+        }
+        const zv::NormalModes modes(segments, 2);
+        for (int k = 0; k < segments; ++k) {
+            const double mode = modes.angFrequency(k);
+            if (mode > 50) {
+                continue;
+            }
+            const auto nearest = std::min_element(
+                set.begin(), set.end(),
+                [mode](double a, double b) { return std::abs(a - mode) < std::abs(b - mode); });
+            // The mode itself, unless a mode taken before crowds it out.
+            EXPECT_LT(std::abs(*nearest - mode), 50.0 / count / 8) << "mode " << k;
+        }
+        if (segments <= 9) {
+            // A few points within one even spacing of each mode, where the even grid has one.
+            for (int k = 0; k < segments; ++k) {
+                const double mode = modes.angFrequency(k);
+                const auto near = std::count_if(set.begin(), set.end(), [mode](double w) {
+                    return std::abs(w - mode) < 50.0 / 50;
+                });
+                EXPECT_GE(near, 4) << "mode " << k;
+            }
+        }
+    }
+    EXPECT_THROW(ResponseMeasurement::angFrequencies(setup(3, 0.5, 0, 1, 1, 9).chain, 5, 5, 10),
+                 std::invalid_argument);
+}
+
+}  // namespace

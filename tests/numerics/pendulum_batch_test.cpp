@@ -1,0 +1,180 @@
+#include "numerics/pendulum_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "numerics/ode.h"
+#include "numerics/pendulum_ode.h"
+
+// Every lane of a batch must give the single-chain engine's bits for its own equation: every
+// comparison here is exact, with no tolerance.
+
+namespace {
+
+using zv::BatchMethod;
+using zv::PendulumODEFun;
+
+template <typename T>
+using Point = typename zv::ODE<T>::Point;
+
+// Equal bit for bit; any NaN equals any NaN (which operand's NaN an operation passes on is the
+// compiler's choice of operand order).
+template <typename T>
+bool same(T a, T b) {
+    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// A chain of its own for every lane: length, mass, radius, driver and fluid all differ, the
+// drag terms each absent in some lanes, and the driver's frequencies spread over the panel's
+// range, so that a lane reading another's coefficient or cosine shows.
+template <typename T>
+PendulumODEFun<T> laneChain(int lane) {
+    return PendulumODEFun<T>(T(1.7 + 0.1 * lane), T(0.9 + 0.05 * lane), T(0.2 + 0.01 * lane),
+                             T(3.0 + 2.9 * lane), T(0.05 + 0.003 * lane), T(0.4 * (lane % 3)),
+                             T(1.3 * (lane % 2)));
+}
+
+// Odd lanes start from rest, even ones deflected along a ripple with velocities of both signs.
+template <typename T>
+Point<T> laneStart(int segments, int lane, T t0) {
+    std::vector<T> y(2 * (static_cast<std::size_t>(segments) + 1), T(0));
+    if (lane % 2 == 0) {
+        for (int i = 1; i <= segments; ++i) {
+            y[i] = static_cast<T>(0.3 * std::sin(0.11 * (i + lane)) + 0.05 * std::cos(2.3 * i));
+            y[segments + 1 + i] = static_cast<T>(0.2 * std::sin(1.7 * (i - lane)));
+        }
+    }
+    return Point<T>(t0, y);
+}
+
+template <typename T>
+std::unique_ptr<zv::Integrator<T>> singleIntegrator(BatchMethod method, T h) {
+    if (method == BatchMethod::RK4) {
+        return std::make_unique<zv::RK4Integrator<T>>(h);
+    }
+    return std::make_unique<zv::EulerIntegrator<T>>(h);
+}
+
+// One lane's reference: the single-chain engine on the lane's equation.
+template <typename T>
+struct Reference {
+    std::unique_ptr<PendulumODEFun<T>> f;
+    Point<T> p;
+    std::unique_ptr<zv::Integrator<T>> integrator;
+
+    Reference(const PendulumODEFun<T>& chain, const Point<T>& start, BatchMethod method, T h)
+        : f(std::make_unique<PendulumODEFun<T>>(chain)),
+          p(start),
+          integrator(singleIntegrator<T>(method, h)) {}
+    void advance() { integrator->advance(p, *f); }
+};
+
+// The lane's state equals the reference's bit for bit; the message names the first difference.
+template <typename Batch>
+::testing::AssertionResult laneMatches(const Batch& batch, int lane,
+                                       const Point<typename Batch::Scalar>& p) {
+    if (!same(batch.time(lane), p.t)) {
+        return ::testing::AssertionFailure()
+               << "lane " << lane << ": t " << batch.time(lane) << " instead of " << p.t;
+    }
+    for (std::size_t k = 0; k < p.y.size(); ++k) {
+        if (!same(batch.value(lane, k), p.y[k])) {
+            return ::testing::AssertionFailure()
+                   << "lane " << lane << ": y[" << k << "] " << batch.value(lane, k)
+                   << " instead of " << p.y[k];
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+template <typename Batch>
+class PendulumBatchTest : public ::testing::Test {};
+
+// Both precisions at the widths this target builds by default, and single precision at 4 lanes,
+// the width of a 128-bit vector.
+using Batches = ::testing::Types<zv::PendulumBatch<float>, zv::PendulumBatch<double>,
+                                 zv::PendulumBatch<float, 4>>;
+TYPED_TEST_SUITE(PendulumBatchTest, Batches);
+
+// The lanes drift from their references by rounding only, so one differing bit grows into a
+// visible difference: every step of every lane is compared. 3,000 steps of 2^-10 s are about
+// 3 s, a few driver periods in every lane, with velocities of both signs throughout.
+TYPED_TEST(PendulumBatchTest, EveryLaneStepsAsTheSingleChainEngine) {
+    using Batch = TypeParam;
+    using T = typename Batch::Scalar;
+    constexpr int LANES = Batch::LANE_COUNT;
+    constexpr int STEPS = 3000;
+    const T h = std::ldexp(T(1), -10);
+    for (const BatchMethod method : {BatchMethod::Euler, BatchMethod::RK4}) {
+        for (const int segments : {1, 2, 3, 9, 32, 128}) {
+            SCOPED_TRACE(::testing::Message() << (method == BatchMethod::RK4 ? "RK4" : "Euler")
+                                              << ", " << segments << " segments");
+            Batch batch(segments, method, h);
+            std::vector<Reference<T>> references;
+            for (int lane = 0; lane < LANES; ++lane) {
+                references.emplace_back(laneChain<T>(lane), laneStart<T>(segments, lane, T(0)),
+                                        method, h);
+                batch.load(lane, *references.back().f, references.back().p);
+            }
+            for (int step = 1; step <= STEPS; ++step) {
+                batch.advance();
+                for (int lane = 0; lane < LANES; ++lane) {
+                    references[lane].advance();
+                    ASSERT_TRUE(laneMatches(batch, lane, references[lane].p)) << "step " << step;
+                }
+            }
+            // The run went somewhere in every lane.
+            for (int lane = 0; lane < LANES; ++lane) {
+                EXPECT_NE(references[lane].p.y, laneStart<T>(segments, lane, T(0)).y);
+            }
+        }
+    }
+}
+
+// A lane loaded again in the middle of a run (as a measurement refills a lane whose frequency
+// is done) starts afresh from its new point and time, the other lanes going on untouched; an
+// idle lane stays at rest.
+TYPED_TEST(PendulumBatchTest, LanesReloadAndIdleIndependently) {
+    using Batch = TypeParam;
+    using T = typename Batch::Scalar;
+    constexpr int LANES = Batch::LANE_COUNT;
+    constexpr int SEGMENTS = 9;
+    const T h = std::ldexp(T(1), -9);
+    Batch batch(SEGMENTS, BatchMethod::RK4, h);
+    std::vector<Reference<T>> references;
+    for (int lane = 0; lane < LANES; ++lane) {
+        references.emplace_back(laneChain<T>(lane), laneStart<T>(SEGMENTS, lane, T(0)),
+                                BatchMethod::RK4, h);
+        batch.load(lane, *references.back().f, references.back().p);
+    }
+    const int idle = LANES - 1;
+    batch.unload(idle);
+    EXPECT_FALSE(batch.isLoaded(idle));
+    for (int step = 1; step <= 1500; ++step) {
+        if (step == 700) {
+            // Lane 1 takes lane 2's chain from lane 0's start, at a later time.
+            references[1] = Reference<T>(laneChain<T>(2), laneStart<T>(SEGMENTS, 0, T(0.75)),
+                                         BatchMethod::RK4, h);
+            batch.load(1, *references[1].f, references[1].p);
+        }
+        batch.advance();
+        for (int lane = 0; lane < idle; ++lane) {
+            references[lane].advance();
+            ASSERT_TRUE(laneMatches(batch, lane, references[lane].p)) << "step " << step;
+        }
+        for (std::size_t k = 0; k < 2 * (SEGMENTS + 1); ++k) {
+            ASSERT_EQ(batch.value(idle, k), T(0)) << "step " << step << ", y[" << k << "]";
+        }
+    }
+    Point<T> out(T(0), {});
+    batch.read(1, out);
+    EXPECT_TRUE(laneMatches(batch, 1, out));
+    EXPECT_EQ(out.y, references[1].p.y);
+}
+
+}  // namespace
