@@ -17,12 +17,12 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/chain_parameters.h"
 #include "analysis/energy_balance.h"
 #include "analysis/normal_modes.h"
 #include "analysis/run_analysis.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
+#include "run/chain_parameters.h"
 
 namespace {
 

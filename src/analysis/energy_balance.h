@@ -34,8 +34,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/chain_parameters.h"
 #include "numerics/pendulum_ode.h"
+#include "run/chain_parameters.h"
 
 namespace zv {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "analysis/chain_parameters.h"
+#include "run/chain_parameters.h"
 
 namespace zv {
 

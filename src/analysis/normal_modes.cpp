@@ -3,7 +3,7 @@
 #include <Eigen/Eigenvalues>
 #include <cmath>
 
-#include "analysis/chain_parameters.h"
+#include "run/chain_parameters.h"
 
 namespace zv {
 

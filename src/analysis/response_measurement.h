@@ -52,8 +52,8 @@
 #include <mutex>
 #include <vector>
 
-#include "analysis/chain_parameters.h"
-#include "view/run_listener.h"
+#include "run/chain_parameters.h"
+#include "run/run_listener.h"
 
 namespace zv {
 

@@ -25,7 +25,7 @@
 
 #include "analysis/energy_balance.h"
 #include "analysis/normal_modes.h"
-#include "view/run_listener.h"
+#include "run/run_listener.h"
 
 namespace zv {
 

@@ -20,8 +20,8 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "analysis_view/analysis_dock.h"
 #include "app/central_widget.h"
-#include "panel/analysis_dock.h"
 
 namespace zv {
 

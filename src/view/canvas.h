@@ -58,12 +58,12 @@
 
 #include "numerics/ode_solution.h"
 #include "numerics/vector_math.h"
+#include "run/run_clock.h"
+#include "run/run_listener.h"
+#include "run/run_record.h"
+#include "run/run_status.h"
 #include "view/canvas_updater.h"
 #include "view/pendulum.h"
-#include "view/run_clock.h"
-#include "view/run_listener.h"
-#include "view/run_record.h"
-#include "view/run_status.h"
 
 class QKeyEvent;
 class QMouseEvent;

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "view/run_status.h"
+#include "run/run_status.h"
 
 class QPainter;
 

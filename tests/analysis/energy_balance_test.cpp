@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/chain_parameters.h"
 #include "analysis/normal_modes.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
+#include "run/chain_parameters.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <limits>
 #include <vector>
 
-#include "analysis/chain_parameters.h"
 #include "analysis/energy_balance.h"
 #include "analysis/normal_modes.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
+#include "run/chain_parameters.h"
 
 namespace {
 

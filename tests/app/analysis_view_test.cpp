@@ -1,4 +1,4 @@
-#include "panel/analysis_dock.h"
+#include "analysis_view/analysis_dock.h"
 
 #include <QCategoryAxis>
 #include <QComboBox>
@@ -20,12 +20,12 @@
 #include "../view/manual_clock.h"
 #include "analysis/energy_balance.h"
 #include "analysis/normal_modes.h"
+#include "analysis_view/analysis_text.h"
+#include "analysis_view/energy_chart.h"
+#include "analysis_view/mode_bars.h"
 #include "app/application.h"
 #include "app/central_widget.h"
-#include "panel/analysis_text.h"
-#include "panel/energy_chart.h"
 #include "panel/interface.h"
-#include "panel/mode_bars.h"
 #include "view/canvas.h"
 
 // The analysis view in the program's own window, driven as a user drives it: F2 and the

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "view/run_clock.h"
+#include "run/run_clock.h"
 
 namespace zv::test {
 

@@ -1,10 +1,10 @@
-#include "panel/mode_bars.h"
+#include "analysis_view/mode_bars.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "panel/analysis_text.h"
+#include "analysis_view/analysis_text.h"
 
 namespace zv {
 

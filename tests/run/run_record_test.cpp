@@ -1,4 +1,4 @@
-#include "view/run_record.h"
+#include "run/run_record.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "panel/analysis_text.h"
+#include "analysis_view/analysis_text.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "panel/mode_bars.h"
+#include "analysis_view/mode_bars.h"
 
 #include <QTest>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "panel/energy_chart.h"
+#include "analysis_view/energy_chart.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "panel/axis_ticks.h"
+#include "analysis_view/axis_ticks.h"
 
 namespace zv {
 

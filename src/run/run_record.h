@@ -13,7 +13,7 @@
 
 #include <QString>
 
-#include "view/run_listener.h"
+#include "run/run_listener.h"
 
 namespace zv {
 

@@ -1,4 +1,4 @@
-#include "panel/analysis_dock.h"
+#include "analysis_view/analysis_dock.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "panel/analysis_text.h"
-#include "panel/energy_chart.h"
-#include "panel/mode_bars.h"
+#include "analysis_view/analysis_text.h"
+#include "analysis_view/energy_chart.h"
+#include "analysis_view/mode_bars.h"
 #include "view/canvas.h"
 
 namespace zv {

@@ -1,4 +1,4 @@
-#include "panel/axis_ticks.h"
+#include "analysis_view/axis_ticks.h"
 
 #include <QTest>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "analysis/chain_parameters.h"
+#include "run/chain_parameters.h"
 
 namespace zv {
 
