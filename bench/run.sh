@@ -7,16 +7,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-zv_install_packages "${ZV_BUILD_PACKAGES[@]}" "${ZV_TEST_PACKAGES[@]}"
+zv_install_packages "${ZV_BUILD_PACKAGES[@]}" "${ZV_BENCH_PACKAGES[@]}"
 
-cmake --preset native >/dev/null
-cmake --build --preset native --target engine_bench analysis_bench response_bench program_bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target engine_bench analysis_bench response_bench program_bench
 
-build/native/bench/engine_bench "$@"
-build/native/bench/analysis_bench
-build/native/bench/response_bench "$@"
+build/bench/bench/engine_bench "$@"
+build/bench/bench/analysis_bench
+build/bench/bench/response_bench "$@"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1600x1200x24" build/native/bench/program_bench
+  xvfb-run -a -s "-screen 0 1600x1200x24" build/bench/bench/program_bench
 else
-  build/native/bench/program_bench
+  build/bench/bench/program_bench
 fi

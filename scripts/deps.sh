@@ -1,17 +1,25 @@
-# Sourced by run.sh and test.sh: installs, through apt-get, whatever of the project's
+# Sourced by run.sh, test.sh and bench/run.sh: installs, through apt-get, whatever of the project's
 # packages is missing on a Debian or Ubuntu machine. Installs nothing when all are present.
 
+# What building and running the program needs (./run.sh).
 ZV_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev
   libeigen3-dev qt6-charts-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-  qt6-svg-dev librsvg2-bin libx11-dev
+  qt6-svg-dev librsvg2-bin
 )
-# Tests draw with Mesa's software OpenGL on a virtual X server. The packaging tests validate the
-# desktop entry and the metainfo, build the Debian package (dpkg-shlibdeps reads the program's
-# libraries, which CPack finds with file) and watch the installed program's window.
-ZV_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri desktop-file-utils appstream dpkg-dev file x11-utils)
+# What the test suites need besides (./test.sh): GoogleTest, and X11 to watch the installed
+# program's window. Tests draw with Mesa's software OpenGL on a virtual X server. The packaging
+# tests validate the desktop entry and the metainfo, build the Debian package (dpkg-shlibdeps
+# reads the program's libraries, which CPack finds with file) and watch the installed program's
+# window.
+ZV_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libx11-dev
+  xvfb xauth libgl1-mesa-dri desktop-file-utils appstream dpkg-dev file x11-utils
+)
+# What the benchmarks need besides the program's (bench/run.sh): Google Benchmark, Boost.Odeint
+# as a baseline, and a virtual X server for the program's own benchmark when there is no display.
+ZV_BENCH_PACKAGES=(libbenchmark-dev libboost-dev xvfb xauth libgl1-mesa-dri)
 
 zv_missing_packages() {
   local pkg

@@ -1,6 +1,5 @@
 #include "analysis/normal_modes.h"
 
-#include <Eigen/Eigenvalues>
 #include <cmath>
 
 #include "run/chain_parameters.h"

@@ -12,11 +12,12 @@
 // Modes are numbered from 0, lowest frequency first. All members are immutable after
 // construction, so any thread may call the const operations.
 
-#include <Eigen/Core>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "analysis/eigen.h"
 
 namespace zv {
 
