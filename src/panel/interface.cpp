@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "numerics/chain_resonances.h"
+
 namespace zv {
 
 const int Interface::MIN_SEGMENT_COUNT = 1;
@@ -28,7 +30,7 @@ const float Interface::DEFAULT_NODE_MASS = 1.0f;
 const float Interface::MIN_NODE_RADIUS = 0.05f;
 const float Interface::MAX_NODE_RADIUS = 0.5f;
 const float Interface::DEFAULT_NODE_RADIUS = 0.25f;
-const int Interface::MAX_RESONANCE_SUPPORT = 9;
+const int Interface::MAX_RESONANCE_SUPPORT = chain_resonances::MAX_SEGMENT_COUNT;
 const float Interface::MIN_ANG_FREQUENCY = 0.0f;
 const float Interface::MAX_ANG_FREQUENCY = 50.0f;
 const float Interface::DEFAULT_ANG_FREQUENCY = 20.0f;
@@ -102,6 +104,11 @@ void describe(Control& control, const QString& name, const QString& text) {
     control.setAccessibleDescription(text);
 }
 
+// The bar's window-wide keys.
+constexpr Qt::Key START_OR_PAUSE_KEY = Qt::Key_Space;
+constexpr Qt::Key STOP_KEY = Qt::Key_Escape;
+constexpr Qt::Key ANALYSIS_KEY = Qt::Key_F2;
+
 QString keyName(const QKeySequence& key) {
     return key.toString(QKeySequence::NativeText);
 }
@@ -126,23 +133,30 @@ Interface::Interface(QWidget* parent)
       pendulumGroupBox("Pendulum properties"),
       driverGroupBox("Driver properties."),
       fluidGroupBox("Fluid properties"),
-      integratorGroupBox("Integrator properties"),
-      resonances{
-          {},
-          {1.0},
-          {0.585786437627, 3.414213562373},
-          {0.415774556783, 2.294280360279, 6.289945082937},
-          {0.322547689619, 1.745761101158, 4.536620296921, 9.395070912301},
-          {0.263560319718, 1.413403059107, 3.596425771041, 7.085810005859, 12.640800844276},
-          {0.222846604179, 1.188932101673, 2.992736326059, 5.775143569105, 9.837467418383,
-           15.982873980602},
-          {0.193043676560, 1.026664895339, 2.567876744951, 4.900353084526, 8.182153444563,
-           12.734180291798, 19.395727862263},
-          {0.170279632305, 0.903701776799, 2.251086629866, 4.266700170288, 7.045905402393,
-           10.758516010181, 15.740678641278, 22.863131736889},
-          {0.152322227732, 0.807220022742, 2.005135155619, 3.783473973331, 6.204956777877,
-           9.372985251688, 13.466236911092, 18.833597788992, 26.374071890927},
-      } {
+      integratorGroupBox("Integrator properties") {
+    connectControls();
+    // Entry 0 must exist before the first segment count appends the presets after it.
+    angFrequencyComboBox.addItem("Custom");
+
+    buildButtonBar();
+    buildPendulumGroup();
+    buildDriverGroup();
+    buildFluidGroup();
+    buildIntegratorGroup();
+    auto* panelLayout = new QVBoxLayout;
+    panelLayout->addWidget(&pendulumGroupBox);
+    panelLayout->addWidget(&driverGroupBox);
+    panelLayout->addWidget(&fluidGroupBox);
+    panelLayout->addWidget(&integratorGroupBox);
+    setLayout(panelLayout);
+
+    describeControls();
+    addKeys();
+    chainTabStops();
+    setDefault();
+}
+
+void Interface::connectControls() {
     // The step's description follows k; connected ahead of the forwarding slot, so that a
     // receiver of stepChanged already finds it current.
     connect(&stepSpinBox, &QSpinBox::valueChanged, this, [this](int k) {
@@ -178,10 +192,9 @@ Interface::Interface(QWidget* parent)
     connect(&precisionComboBox, &QComboBox::currentTextChanged, this,
             &Interface::precisionComboBoxCurrentIndexChanged);
     connect(&stepSpinBox, &QSpinBox::valueChanged, this, &Interface::stepSpinBoxValueChanged);
+}
 
-    // Entry 0 must exist before the first segment count appends the presets after it.
-    angFrequencyComboBox.addItem("Custom");
-
+void Interface::buildButtonBar() {
     stopButton.setEnabled(false);
     pauseButton.setEnabled(false);
 
@@ -194,7 +207,9 @@ Interface::Interface(QWidget* parent)
     auto* buttonColumn = new QVBoxLayout;
     buttonColumn->addLayout(buttonRow);
     buttonWidget.setLayout(buttonColumn);
+}
 
+void Interface::buildPendulumGroup() {
     auto* pendulumLayout = new QVBoxLayout;
     pendulumLayout->addLayout(labelled("Segment count", &segmentCountSpinBox));
     segmentCountSpinBox.setRange(MIN_SEGMENT_COUNT, MAX_SEGMENT_COUNT);
@@ -209,7 +224,9 @@ Interface::Interface(QWidget* parent)
     pendulumLayout->addLayout(&nodeRadiusSpinSlider);
     nodeRadiusSpinSlider.setRange(MIN_NODE_RADIUS, MAX_NODE_RADIUS);
     pendulumGroupBox.setLayout(pendulumLayout);
+}
 
+void Interface::buildDriverGroup() {
     auto* driverLayout = new QVBoxLayout;
     driverLayout->addLayout(labelled("Angluar frequency", &angFrequencyComboBox));
     driverLayout->addLayout(&angFrequencySpinSlider);
@@ -218,7 +235,9 @@ Interface::Interface(QWidget* parent)
     driverLayout->addLayout(&amplitudeSpinSlider);
     amplitudeSpinSlider.setRange(MIN_AMPLITUDE, MAX_AMPLITUDE);
     driverGroupBox.setLayout(driverLayout);
+}
 
+void Interface::buildFluidGroup() {
     auto* fluidLayout = new QVBoxLayout;
     fluidLayout->addWidget(labelFor("Viscosity", viscositySpinSlider.tabStop()));
     fluidLayout->addLayout(&viscositySpinSlider);
@@ -227,7 +246,9 @@ Interface::Interface(QWidget* parent)
     fluidLayout->addLayout(&densitySpinSlider);
     densitySpinSlider.setRange(MIN_DENSITY, MAX_DENSITY);
     fluidGroupBox.setLayout(fluidLayout);
+}
 
+void Interface::buildIntegratorGroup() {
     auto* integratorLayout = new QVBoxLayout;
     integratorLayout->addLayout(labelled("Integrator", &integratorComboBox));
     integratorComboBox.addItem("Euler");
@@ -240,17 +261,12 @@ Interface::Interface(QWidget* parent)
     stepSpinBox.setSingleStep(1);
     stepSpinBox.setPrefix("2^-");
     integratorGroupBox.setLayout(integratorLayout);
+}
 
-    auto* panelLayout = new QVBoxLayout;
-    panelLayout->addWidget(&pendulumGroupBox);
-    panelLayout->addWidget(&driverGroupBox);
-    panelLayout->addWidget(&fluidGroupBox);
-    panelLayout->addWidget(&integratorGroupBox);
-    setLayout(panelLayout);
-
-    const QKeySequence space(Qt::Key_Space);
-    const QKeySequence escape(Qt::Key_Escape);
-    const QKeySequence f2(Qt::Key_F2);
+void Interface::describeControls() {
+    const QKeySequence space(START_OR_PAUSE_KEY);
+    const QKeySequence escape(STOP_KEY);
+    const QKeySequence f2(ANALYSIS_KEY);
     describe(startButton, "Start",
              QString("Start the simulation, or resume it after Pause (%1)").arg(keyName(space)));
     describe(stopButton, "Stop",
@@ -287,16 +303,18 @@ Interface::Interface(QWidget* parent)
              "Precision: the integration's arithmetic, Float (single) or Double");
     // Its tooltip and description follow k.
     stepSpinBox.setAccessibleName("Integration step");
+}
 
+void Interface::addKeys() {
     // Window-wide keys that click the buttons, so panel and receivers see exactly a click.
     // No auto-repeat: holding Space must not toggle the run to and fro. A held Escape is
     // harmless, since Stop is disabled by its first click.
-    auto* spaceKey = new QShortcut(space, &buttonWidget);
+    auto* spaceKey = new QShortcut(QKeySequence(START_OR_PAUSE_KEY), &buttonWidget);
     spaceKey->setAutoRepeat(false);
     connect(spaceKey, &QShortcut::activated, this, &Interface::pressStartOrPause);
-    auto* escapeKey = new QShortcut(escape, &buttonWidget);
+    auto* escapeKey = new QShortcut(QKeySequence(STOP_KEY), &buttonWidget);
     connect(escapeKey, &QShortcut::activated, &stopButton, &QPushButton::click);
-    auto* analysisKey = new QShortcut(f2, &buttonWidget);
+    auto* analysisKey = new QShortcut(QKeySequence(ANALYSIS_KEY), &buttonWidget);
     analysisKey->setAutoRepeat(false);
     connect(analysisKey, &QShortcut::activated, &analysisButton, &QPushButton::click);
     // Space presses Start or Pause wherever the focus is, on a bar button too (each has its own
@@ -309,7 +327,9 @@ Interface::Interface(QWidget* parent)
     for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>()) {
         box->installEventFilter(spaceToWindow);
     }
+}
 
+void Interface::chainTabStops() {
     // The bar first, then the inputs top to bottom, one stop each.
     const QList<QWidget*> tabChain{&startButton,
                                    &stopButton,
@@ -330,8 +350,6 @@ Interface::Interface(QWidget* parent)
     for (qsizetype i = 1; i < tabChain.size(); ++i) {
         setTabOrder(tabChain[i - 1], tabChain[i]);
     }
-
-    setDefault();
 }
 
 QWidget* Interface::lastTabStop() {
@@ -481,10 +499,8 @@ void Interface::angFrequencyComboBoxCurrentIndexChanged(int value) {
     }
     angFrequencySpinSlider.setEnabled(false);
     // Entry k exists only while k <= count <= MAX_RESONANCE_SUPPORT, so the row and column exist.
-    const double x = resonances[segmentCountSpinBox.value()][value - 1];
-    const double a = x * 9.81;
-    // omega_k = sqrt(x_k * g / L)
-    angFrequencySpinSlider.setValue(std::sqrt(a / segmentLengthSpinSlider.value()));
+    angFrequencySpinSlider.setValue(chain_resonances::angFrequency(
+        segmentCountSpinBox.value(), value, segmentLengthSpinSlider.value()));
 }
 
 void Interface::angFrequencySpinSliderValueChanged(double value) {

@@ -1,14 +1,13 @@
 #pragma once
-// The control panel: four groups of parameter inputs, the driver-frequency presets and a
-// Start / Stop / Pause button bar. Every input change leaves as a typed signal; the panel keeps
-// no simulation state, so its run state follows its own buttons, and one word from the view:
-// a run that has frozen (time limit, divergence) can only be stopped, so then Stop alone stays
-// enabled.
+// The control panel: the parameter inputs in four groups, the resonance presets of the driver's
+// frequency, and the Start / Stop / Pause bar. Each change goes out as a typed signal. Nothing
+// of the simulation lives here: which buttons are enabled depends on the buttons pressed, plus
+// runFrozen() from the view, after which only Stop is left.
 //
-// The button bar is a sibling of the panel (same parent) that the owner places itself. Every
-// other member widget becomes a Qt child of its group box once laid out; containers are declared
-// before their controls so that each control leaves its container before the container goes.
-// Labels and layouts are heap objects owned by the widget or layout they sit in.
+// The owner places the button bar, a sibling of the panel under the same parent. The other
+// member widgets end up Qt children of their group boxes; each group box is declared before its
+// controls, so the controls are destroyed first. Labels and layouts live on the heap, owned by
+// what they sit in.
 //
 // Keyboard: anywhere in the window Space presses whichever of Start and Pause is enabled and
 // Escape presses Stop, as clicks, so that keys and buttons can never disagree. Space keeps that
@@ -67,12 +66,12 @@ public:
     static const int MAX_STEP_EXP;
     static const int DEFAULT_STEP_EXP;
 
-    // Builds the panel and its button bar under parent and applies the defaults; nothing outside
-    // is connected yet, so the emissions this causes reach nobody.
+    // Builds both under parent and applies the defaults. Whatever that emits is lost: nobody
+    // has connected yet.
     explicit Interface(QWidget* parent);
 
     void setDefault();
-    // Emits the eleven value signals once each, in declaration order, with the current values.
+    // Sends every current value once, through the eleven value signals in declaration order.
     void broadcast();
 
     // The inputs' current values, for a view built after the broadcast.
@@ -96,7 +95,7 @@ signals:
     void amplitudeChanged(float);
     void viscosityChanged(float);
     void densityChanged(float);
-    // The texts "Euler", "RK4", "Float" and "Double" are what the receiver matches on.
+    // Receivers compare the text: "Euler" or "RK4", "Float" or "Double".
     void integratorChanged(QString const&);
     void precisionChanged(QString const&);
     void stepChanged(int);
@@ -130,6 +129,20 @@ private slots:
     void stepSpinBoxValueChanged(int value);
 
 private:
+    // The constructor's steps, in its order. The inputs are connected before any range or
+    // default is applied, so that their slots see those changes.
+    void connectControls();
+    void buildButtonBar();
+    void buildPendulumGroup();
+    void buildDriverGroup();
+    void buildFluidGroup();
+    void buildIntegratorGroup();
+    // Tooltips, accessible names and descriptions.
+    void describeControls();
+    // The window-wide keys and the filter that leaves Space to them.
+    void addKeys();
+    void chainTabStops();
+
     void setParametersEnabled(bool enabled);
     // Space: one click on Start or Pause, whichever is enabled.
     void pressStartOrPause();
@@ -157,9 +170,6 @@ private:
     QComboBox integratorComboBox;
     QComboBox precisionComboBox;
     QSpinBox stepSpinBox;  // exponent k of the step 2^-k
-    // Row n (1 .. MAX_RESONANCE_SUPPORT) holds the n zeros of the Laguerre polynomial L_n in
-    // ascending order; row 0 is empty.
-    const QList<QList<double>> resonances;
 };
 
 }  // namespace zv

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "numerics/chain_resonances.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
 #include "numerics/vector_math.h"
@@ -35,22 +36,7 @@ constexpr double KEPT_SHARE = 0.99;
 constexpr double GRAVITY = 9.81;
 
 // Rows 1 to 9 of the panel's resonance table: the zeros of the Laguerre polynomial L_n.
-const std::vector<std::vector<double>> LAGUERRE_ZEROS = {
-    {},
-    {1},
-    {0.585786437627, 3.414213562373},
-    {0.415774556783, 2.294280360279, 6.289945082937},
-    {0.322547689619, 1.745761101158, 4.536620296921, 9.395070912301},
-    {0.263560319718, 1.413403059107, 3.596425771041, 7.085810005859, 12.640800844276},
-    {0.222846604179, 1.188932101673, 2.992736326059, 5.775143569105, 9.837467418383,
-     15.982873980602},
-    {0.193043676560, 1.026664895339, 2.567876744951, 4.900353084526, 8.182153444563,
-     12.734180291798, 19.395727862263},
-    {0.170279632305, 0.903701776799, 2.251086629866, 4.266700170288, 7.045905402393,
-     10.758516010181, 15.740678641278, 22.863131736889},
-    {0.152322227732, 0.807220022742, 2.005135155619, 3.783473973331, 6.204956777877, 9.372985251688,
-     13.466236911092, 18.833597788992, 26.374071890927},
-};
+using zv::chain_resonances::LAGUERRE_ZEROS;
 
 // The chain's matrix written out densely, independently of the solver's tridiagonal input.
 Eigen::MatrixXd chainMatrix(int n) {

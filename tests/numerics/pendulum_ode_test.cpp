@@ -8,6 +8,7 @@
 #include <numeric>
 #include <vector>
 
+#include "numerics/chain_resonances.h"
 #include "numerics/ode.h"
 #include "numerics/vector_math.h"
 
@@ -45,22 +46,9 @@ constexpr double CQ<float> = 0.7382742717210662;
 template <>
 constexpr double CQ<double> = 0.7382742735936013;
 
-// Zeros of the Laguerre polynomials L_1, L_2, L_3 and L_9 in ascending order.
+// Zeros of the Laguerre polynomial L_n in ascending order: the panel's resonance table.
 const std::vector<double>& laguerreZeros(std::size_t n) {
-    static const std::vector<std::vector<double>> rows = {
-        {},
-        {1},
-        {0.585786437627, 3.414213562373},
-        {0.415774556783, 2.294280360279, 6.289945082937},
-        {},
-        {},
-        {},
-        {},
-        {},
-        {0.152322227732, 0.807220022742, 2.005135155619, 3.783473973331, 6.204956777877,
-         9.372985251688, 13.466236911092, 18.833597788992, 26.374071890927},
-    };
-    return rows.at(n);
+    return zv::chain_resonances::LAGUERRE_ZEROS.at(n);
 }
 
 // A state with displacements x (anchor first) and velocities v (anchor first).
