@@ -25,6 +25,7 @@
 #include "chain.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
+#include "support/plain_steppers.h"
 
 namespace {
 
@@ -33,28 +34,6 @@ using zv::ODE;
 using zv::PendulumODEFun;
 
 enum class Method { Euler, RK4 };
-
-// Written as the operators return their results: every product, sum and stage a new array.
-template <typename T>
-void plainEuler(typename ODE<T>::Point& point, const zv::ODEFun<T>& f, T h) {
-    std::vector<T> d = f(point.t, point.y);
-    point.y += h * d;
-    point.t = point.t + h;
-}
-
-template <typename T>
-void plainRK4(typename ODE<T>::Point& point, const zv::ODEFun<T>& f, T h) {
-    const T t = point.t;
-    const std::vector<T>& y = point.y;
-    std::vector<T> k1 = h * f(t, y);
-    std::vector<T> k2 = h * f(t + T(0.5) * h, y + T(0.5) * k1);
-    std::vector<T> k3 = h * f(t + T(0.5) * h, y + T(0.5) * k2);
-    std::vector<T> k4 = h * f(t + h, y + k3);
-    point.t = t + h;
-    std::vector<T> s = ((k1 + T(2) * k2) + T(2) * k3) + k4;
-    s = s / T(6);
-    point.y += s;
-}
 
 template <typename T, Method M>
 using OdeintStepper =
@@ -111,9 +90,9 @@ void BM_Engine(benchmark::State& state) {
         start = Clock::now();
         for (int i = 0; i < plainSteps; ++i) {
             if constexpr (M == Method::RK4) {
-                plainRK4(q, f, h);
+                zv::plain::rk4Step(q, f, h);
             } else {
-                plainEuler(q, f, h);
+                zv::plain::eulerStep(q, f, h);
             }
         }
         plainTime += seconds(Clock::now() - start);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numerics/ode.h"
+#include "support/plain_steppers.h"
 
 // The integrators take the in-place evaluation and fused stage loops; the plain path is the
 // right-hand side's operator() and the global operators, each result a new array. Both must give
@@ -22,28 +23,6 @@ using zv::PendulumODEFun;
 
 template <typename T>
 using Point = typename zv::ODE<T>::Point;
-
-// The plain formulas, with every product, sum and stage a new array.
-template <typename T>
-void plainEuler(Point<T>& p, const zv::ODEFun<T>& f, T h) {
-    std::vector<T> d = f(p.t, p.y);
-    p.y += h * d;
-    p.t = p.t + h;
-}
-
-template <typename T>
-void plainRK4(Point<T>& p, const zv::ODEFun<T>& f, T h) {
-    const T t = p.t;
-    const std::vector<T>& y = p.y;
-    std::vector<T> k1 = h * f(t, y);
-    std::vector<T> k2 = h * f(t + T(0.5) * h, y + T(0.5) * k1);
-    std::vector<T> k3 = h * f(t + T(0.5) * h, y + T(0.5) * k2);
-    std::vector<T> k4 = h * f(t + h, y + k3);
-    p.t = t + h;
-    std::vector<T> s = ((k1 + T(2) * k2) + T(2) * k3) + k4;
-    s = s / T(6);
-    p.y += s;
-}
 
 // Equal bit for bit, so -0 differs from +0; any NaN equals any NaN, since which operand's NaN
 // an operation passes on is the compiler's choice of operand order, not arithmetic.
@@ -120,9 +99,9 @@ TYPED_TEST(FastPathTest, TenThousandStepsOfTheChainEqualThePlainPath) {
         for (int step = 1; step <= STEPS; ++step) {
             integrator->advance(fast, f);
             if (method == Method::Euler) {
-                plainEuler(plain, f, h);
+                zv::plain::eulerStep(plain, f, h);
             } else {
-                plainRK4(plain, f, h);
+                zv::plain::rk4Step(plain, f, h);
             }
             ASSERT_EQ(fast.t, plain.t) << "step " << step;
             ASSERT_TRUE(sameBits(fast.y, plain.y))
@@ -216,16 +195,16 @@ TYPED_TEST(FastPathTest, IntegratorScratchFollowsThePointLength) {
         Point<T> e = p;
         Point<T> r = p;
         shared.advance(p, chain);
-        plainRK4(q, chain, h);
+        zv::plain::rk4Step(q, chain, h);
         sharedEuler.advance(e, chain);
-        plainEuler(r, chain, h);
+        zv::plain::eulerStep(r, chain, h);
         EXPECT_TRUE(sameBits(p.y, q.y));
         EXPECT_TRUE(sameBits(e.y, r.y));
     }
     Point<T> p(T(0), {T(1), T(0)});
     Point<T> q = p;
     shared.advance(p, rotation);
-    plainRK4(q, rotation, h);
+    zv::plain::rk4Step(q, rotation, h);
     EXPECT_TRUE(sameBits(p.y, q.y));
 }
 
