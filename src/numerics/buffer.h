@@ -118,8 +118,8 @@ public:
     }
 
     // Ends and joins the thread and discards the queued and spare items. Returns from every
-    // state: the wake-ups are given under the mutexes with which the producer tests
-    // runningFlag, so it leaves within one pass, at most after finishing the spawn() it is in.
+    // state: the producer tests runningFlag under the same mutexes that the wake-ups take, so it
+    // leaves within one pass, at most after finishing the spawn() it is in.
     // Then throws the producer's failure if no consumer call has met it (see the top).
     void stop() {
         if (std::exception_ptr unmet = halt()) {
@@ -130,9 +130,9 @@ public:
     bool running() const { return runningFlag; }
     bool buffering() const { return bufferingFlag; }
 
-    // Each of these blocks while the queue is empty and buffering is on, and throws once
-    // buffering is off, even while items are queued: a paused or stopped buffer hands out
-    // nothing. Once the producer has failed, a wait on an empty queue throws its exception.
+    // Each of these waits for an item while buffering is on and throws once it is off, queued
+    // items or not: nothing leaves a paused or stopped buffer. After a producer failure, waiting
+    // on an empty queue throws that failure.
     T next() {
         std::unique_lock lock = waitWhileEmpty();
         T item = std::move(queue.front());

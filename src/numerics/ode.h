@@ -132,7 +132,7 @@ class RK4Integrator : public Integrator<T> {
 public:
     explicit RK4Integrator(T step) : step(step) {}
 
-    // Each k is an increment already multiplied by h; y is untouched until the end.
+    // The ks are increments, f's values times h; y changes only at the end.
     //   k1 = h·f(t, y)
     //   k2 = h·f(t + h/2, y + k1/2)
     //   k3 = h·f(t + h/2, y + k2/2)

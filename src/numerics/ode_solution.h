@@ -7,19 +7,19 @@
 //
 // Threads: eval runs on the consumer thread; start, pause, stop and the setters on the owner's
 // thread, never at the same time as eval (the owner serialises them); spawn() on the
-// producer thread. The solution has no lock of its own: the producer touches only the point
-// spawner, which the solution changes only while no producer thread exists (the setters
-// refuse while running; a fresh start resets the spawner before starting the thread).
+// producer thread. No lock here: the producer touches only the point spawner, and that changes
+// only while no producer thread exists (setters refuse during a run; a fresh start resets the
+// spawner before the thread starts).
 //
-// Ownership: the solution owns every equation and integrator handed to it and deletes one when
-// it is replaced by another object or when the solution goes. One refused by a setter stays
-// with the caller.
+// Ownership: equations and integrators handed over belong to the solution, which deletes each
+// when a setter replaces it or the solution goes; a setter that refuses leaves it with the
+// caller.
 //
 // Failure: an exception from the equation or the integrator ends production on the producer
 // thread (see Buffer): eval and evalBefore throw it, on the caller's thread, once they need a
 // point past the last one made; stop() throws it if no evaluation has.
 //
-// Exhaustion: the argument advances by repeated addition of the step, so it stops growing once
+// Exhaustion: each point adds the step to the argument, which therefore stops growing once
 // the step is at most half a unit in the last place of it (in single precision at 2^(24-k) for
 // the step 2^-k: 256 s at 2^-16). eval takes a point whose argument did not grow as the end of the
 // run: it drops it, takes no more points until the next fresh start, returns the last reached state

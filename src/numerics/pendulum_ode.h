@@ -1,7 +1,7 @@
 #pragma once
-// Equations of motion of the driven chain pendulum in a fluid: n equal point masses on n equal
-// massless segments below an anchor that the driver shakes horizontally, in the small-deflection
-// (linearised) form, with a linear and a quadratic drag on every node.
+// The chain's equations of motion, linearised for small deflections: n equal point masses on n
+// equal massless segments hanging from a sideways-driven anchor, each node slowed by viscous
+// (linear) and pressure (quadratic) drag.
 //
 // State for n segments, length 2·(n + 1): x_0 … x_n, then v_0 … v_n, index 0 being the anchor.
 // The anchor's velocity entry v_0 is carried along but no equation reads it.
@@ -81,7 +81,7 @@ public:
     const T quadraticDragCoeff;  // c2 = r·Cq·r·ρ / m: ½·Cd·ρ·π·r² / m
 
 private:
-    // D(v) = c1·v + c2·|v|·v, always opposing the motion.
+    // D(v) = c1·v + c2·|v|·v: its sign is v's.
     T drag(T v) const {
         const T s = v < T(0) ? -quadraticDragCoeff : quadraticDragCoeff;
         return (s * v + linearDragCoeff) * v;

@@ -1,12 +1,11 @@
 #pragma once
 // A horizontal slider and a two-decimal spin box that follow each other and report one value.
 //
-// It is a layout, not a widget: the owner adds it to the layout of a widget, which makes both
-// controls that widget's Qt children. The controls are held by value, so a SpinSlider must be
-// destroyed before the widget that hosts them.
+// A layout, not a widget: added to a widget's layout, its two controls become that widget's Qt
+// children. It holds them by value, so it goes before the widget that hosts them.
 //
-// The slider keeps its default range 0..99: position p stands for the fraction p / 99 of the
-// spin box's range, whatever that range is.
+// The slider stays on 0..99 whatever the value's range: position p is p / 99 of the way from
+// the spin box's minimum to its maximum.
 //
 // The keyboard reaches the pair through its spin box, whose arrows step as far as the slider does:
 // the slider takes focus only when clicked, so a tab chain stops once per pair.

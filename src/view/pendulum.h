@@ -1,6 +1,6 @@
 #pragma once
-// The drawable chain: segment count, segment length, node mass and radius, and one
-// horizontal deflection per node (anchor first). It knows nothing of time or dynamics.
+// The chain as drawn: its shape (count and length of the segments, mass and radius of the
+// nodes) and each node's sideways deflection, anchor first. No time, no dynamics.
 
 #include <vector>
 
@@ -22,7 +22,7 @@ public:
     void setDeflection(int i, float value) { deflections[i] = value; }
     float deflection(int i) const { return deflections[i]; }
 
-    // Every node, the anchor included, returns to deflection 0.
+    // Also straightens the chain: all deflections, the anchor's too, become 0.
     void setSegmentCnt(unsigned int n);
     void setLength(float length);
     void setMass(float mass) { nodeMass = mass; }
@@ -35,8 +35,8 @@ public:
     float mass() const { return nodeMass; }
     float radius() const { return nodeRadius; }
 
-    // Node positions in model units, y growing downwards from the anchor at y = 0. A node whose
-    // horizontal gap to the node above reaches a segment length is placed level with it.
+    // Node positions in model units, y growing downwards from the anchor at y = 0. A node at
+    // least a segment length to the side of the one above it sits at that node's height.
     std::vector<math::vector2<float>> positions() const;
 
 private:

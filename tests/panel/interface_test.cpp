@@ -312,7 +312,8 @@ private slots:
         QCOMPARE(p.beside<QSpinBox>("Step")->maximum(), 16);
     }
 
-    // The central widget connects these by signature text, in this order.
+    // The panel's signals, declared in this order with these argument types: the receivers'
+    // slots take exactly these, and broadcast() emits in this order.
     void signalSignatures() {
         const QList<QByteArray> expected{"start()",
                                          "stop()",
