@@ -17,7 +17,7 @@
 #include "../view/canvas_peer.h"
 #include "../view/frame_pixels.h"
 #include "../view/gl_driver_pin.h"
-#include "../view/manual_clock.h"
+#include "../support/manual_clock.h"
 #include "analysis/energy_balance.h"
 #include "analysis/normal_modes.h"
 #include "app/application.h"

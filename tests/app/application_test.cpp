@@ -14,7 +14,7 @@
 
 #include "../view/canvas_peer.h"
 #include "../view/gl_driver_pin.h"
-#include "../view/manual_clock.h"
+#include "../support/manual_clock.h"
 #include "app/central_widget.h"
 #include "panel/interface.h"
 #include "view/canvas.h"

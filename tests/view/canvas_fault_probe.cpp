@@ -27,7 +27,7 @@
 #include "app/entry.h"
 #include "canvas_peer.h"
 #include "gl_driver_pin.h"
-#include "manual_clock.h"
+#include "../support/manual_clock.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
-#include "manual_clock.h"
+#include "../support/canvas_rig.h"
 
 namespace {
 
@@ -28,9 +28,6 @@ using namespace zv::test;
 // model units in single precision: a few units in the last place of each.
 constexpr float POSITION_TOLERANCE = 1e-4f;
 
-constexpr int CANVAS_WIDTH = 600;
-constexpr int CANVAS_HEIGHT = 720;
-constexpr double VIEW_WIDTH = 130.0 * CANVAS_WIDTH / CANVAS_HEIGHT;
 
 // The panel's first chain: 3 segments of length 2 with nodes of radius 0.25, drawn at a scale of
 // 100 / 6; node i hangs at (0, 2i).
@@ -43,7 +40,8 @@ constexpr double PIXEL = 130.0 / CANVAS_HEIGHT / SCALE;
 
 // The pixel nearest to a point of the model, through the projection and the drawing scale.
 QPoint pixelOf(double x, double y) {
-    return {static_cast<int>(std::lround((x * SCALE / VIEW_WIDTH + 0.5) * CANVAS_WIDTH)),
+    constexpr double viewWidth = 130.0 * CANVAS_WIDTH / CANVAS_HEIGHT;  // in double, unlike the rig's
+    return {static_cast<int>(std::lround((x * SCALE / viewWidth + 0.5) * CANVAS_WIDTH)),
             static_cast<int>(std::lround((y * SCALE + 15.0) / 130.0 * CANVAS_HEIGHT))};
 }
 
@@ -53,22 +51,18 @@ QPoint nodePixel(const Canvas& canvas, int i) {
 }
 
 // The panel's first chain in a canvas of the main window's size, on a clock the test moves.
-struct Rig {
-    MoveWatch watch;  // outlives the canvas it watches
-    Canvas canvas{30, nullptr};
-    zv::test::ManualClock* clock = nullptr;  // owned by the canvas
+struct Rig : CanvasRig {
+    MoveWatch watch;
 
     Rig() {
-        auto manual = std::make_unique<zv::test::ManualClock>();
-        clock = manual.get();
-        canvas.setClock(std::move(manual));
         canvas.setSegmentCnt(SEGMENTS);
         canvas.setSegmentLength(LENGTH);
         canvas.setNodeRadius(RADIUS);
         canvas.installEventFilter(&watch);
-        canvas.setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
     }
+    // The watch goes before the canvas it watches.
+    ~Rig() { canvas.removeEventFilter(&watch); }
 
     // The events go to the canvas's window as the display server would hand them to Qt, and
     // arrive before these return. Qt sends no move to where its pointer already is, which may

@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QString>
 
+#include "../run/run_driver_peer.h"
 #include "view/canvas.h"
 
 namespace zv {
@@ -23,13 +24,13 @@ struct CanvasPeer {
         return c.setupPositions;
     }
     static float scale(const Canvas& c) { return c.scale; }
-    static float step(const Canvas& c) { return c.step; }
-    static int integratorKind(const Canvas& c) { return c.integratorKind; }
-    static int precisionKind(const Canvas& c) { return c.precisionKind; }
-    static float angFrequency(const Canvas& c) { return c.angFrequency; }
-    static float amplitude(const Canvas& c) { return c.amplitude; }
-    static float viscosity(const Canvas& c) { return c.viscosity; }
-    static float density(const Canvas& c) { return c.density; }
+    static float step(const Canvas& c) { return c.run.settings().step; }
+    static int integratorKind(const Canvas& c) { return c.run.settings().integratorKind; }
+    static int precisionKind(const Canvas& c) { return c.run.settings().precisionKind; }
+    static float angFrequency(const Canvas& c) { return c.run.settings().angFrequency; }
+    static float amplitude(const Canvas& c) { return c.run.settings().amplitude; }
+    static float viscosity(const Canvas& c) { return c.run.settings().viscosity; }
+    static float density(const Canvas& c) { return c.run.settings().density; }
     static float viewWidth(const Canvas& c) { return c.viewWidth; }
     static int& hoverIndex(Canvas& c) { return c.hoverIndex; }
     static int& holdIndex(Canvas& c) { return c.holdIndex; }
@@ -38,40 +39,26 @@ struct CanvasPeer {
     static math::vector2<float> toLocal(const Canvas& c, const QPointF& p) { return c.toLocal(p); }
     static void checkHover(Canvas& c, math::vector2<float> m) { c.checkHover(m); }
 
-    static Pendulum currentPendulum(Canvas& c) {
-        std::lock_guard lock(c.pendulumMutex);
-        return c.currentPendulum;
-    }
+    static Pendulum currentPendulum(Canvas& c) { return c.shownPendulum(); }
     // The timer that repaints while no tick brings fresh states.
     static QTimer& frameTimer(Canvas& c) { return c.frameTimer; }
-    static float displayTime(Canvas& c) {
-        std::lock_guard lock(c.timeMutex);
-        return c.displayTime;
-    }
-    static QString limitNotice(Canvas& c) {
-        std::lock_guard lock(c.timeMutex);
-        return c.limitNotice;
-    }
-    // The longest a tick waits for the producer, from the next fresh start on. Tests that
-    // check exact run times on a manual clock give a generous one, so that a loaded machine
-    // does not turn them into slow motion.
+    static float displayTime(Canvas& c) { return c.run.shownTime(); }
+    static QString limitNotice(Canvas& c) { return RunDriverPeer::limitNotice(c.run); }
     static void setTickBudget(Canvas& c, std::chrono::milliseconds budget) {
-        c.testTickBudget = budget;
+        c.run.setTickBudget(budget);
     }
-    // Wraps the equation of every later fresh start in the given precision. Set while stopped.
-    static void wrapEquation(
-        Canvas& c,
-        std::function<std::unique_ptr<ODEFun<float>>(std::unique_ptr<ODEFun<float>>)> wrap) {
-        c.wrapFloatEquation = std::move(wrap);
+    static void wrapEquation(Canvas& c, RunDriver::EquationWrap<float> wrap) {
+        c.run.wrapEquation(std::move(wrap));
     }
-    static void wrapEquation(
-        Canvas& c,
-        std::function<std::unique_ptr<ODEFun<double>>(std::unique_ptr<ODEFun<double>>)> wrap) {
-        c.wrapDoubleEquation = std::move(wrap);
+    static void wrapEquation(Canvas& c, RunDriver::EquationWrap<double> wrap) {
+        c.run.wrapEquation(std::move(wrap));
     }
-    // running() and buffering() of the solutions read atomic flags.
-    static const ODESolution<float>& floatSolution(const Canvas& c) { return c.floatSolution; }
-    static const ODESolution<double>& doubleSolution(const Canvas& c) { return c.doubleSolution; }
+    static const ODESolution<float>& floatSolution(const Canvas& c) {
+        return RunDriverPeer::floatSolution(c.run);
+    }
+    static const ODESolution<double>& doubleSolution(const Canvas& c) {
+        return RunDriverPeer::doubleSolution(c.run);
+    }
 };
 
 }  // namespace zv

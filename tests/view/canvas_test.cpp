@@ -15,7 +15,7 @@
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
-#include "manual_clock.h"
+#include "../support/manual_clock.h"
 
 namespace {
 
