@@ -376,8 +376,8 @@ void RunDriver::tickLocked(ODESolution<T>& solution) {
         std::lock_guard statusLock(statusMutex);
         timeShown = static_cast<float>(shownAt);
         if (exhausted) {
-            limitNotice = RunNotices::timeLimit(static_cast<double>(shownAt),
-                                                std::is_same_v<T, double>);
+            limitNotice =
+                RunNotices::timeLimit(static_cast<double>(shownAt), std::is_same_v<T, double>);
             slowMotion = false;
         }
     }

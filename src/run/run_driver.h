@@ -198,9 +198,9 @@ private:
     mutable std::mutex shownMutex;
     mutable std::mutex statusMutex;
 
-    Settings next;                    // GUI thread
-    Chain chainOfRun;                 // see the top of this file
-    Settings settingsOfRun;           // under runMutex
+    Settings next;           // GUI thread
+    Chain chainOfRun;        // see the top of this file
+    Settings settingsOfRun;  // under runMutex
     ODESolution<float> floatSolution;
     ODESolution<double> doubleSolution;
     std::unique_ptr<RunClock> clock;  // restarted at every fresh start

@@ -28,8 +28,7 @@ bool RunPace::sample(std::int64_t now, double shown) {
     if (clockMs <= 0) {
         return false;
     }
-    realTimeFactor =
-        static_cast<float>((shown - firstRun) * 1000.0 / static_cast<double>(clockMs));
+    realTimeFactor = static_cast<float>((shown - firstRun) * 1000.0 / static_cast<double>(clockMs));
     // Half a window at least before telling: the first moments of a run say little.
     if (realTimeFactor < SLOW_MOTION_BELOW && 2 * clockMs >= WINDOW_MS) {
         slow = true;

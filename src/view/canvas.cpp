@@ -218,7 +218,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
     }
     holdIndex = 0;
     scheduleRepaint();
-    // A hover test now: the node just released is highlighted as hovered at once.
+    // Re-test the hover at once, so the released node lights up without another move.
     checkHover(toLocal(event->position()));
 }
 
@@ -247,7 +247,8 @@ math::vector2<float> Canvas::toLocal(const QPointF& p) const {
 void Canvas::checkHover(math::vector2<float> m) {
     const int weightCnt = static_cast<int>(setupPendulum.weightCnt());
     if (holdIndex == 0) {
-        // The node's own disc, edge included; the lowest index wins; the anchor is never picked.
+        // A hit is a point inside a node's disc (rim included), not its highlight; the upper
+        // node wins where discs overlap, and the anchor is never a candidate.
         const float radiusSq = math::sq(setupPendulum.radius());
         int hovered = 0;
         for (int i = 1; i < weightCnt && hovered == 0; ++i) {
@@ -264,7 +265,7 @@ void Canvas::checkHover(math::vector2<float> m) {
 
     const int h = holdIndex;
     const math::vector2<float> above = setupPositions[static_cast<std::size_t>(h - 1)];
-    // Where the held node would be if it followed the pointer rigidly, never above its node.
+    // The grab point keeps its offset from the node; a node is never pulled above its parent.
     m -= grabOffset;
     m.y = std::max(m.y, above.y);
     const math::vector2<float> towards = m - above;
@@ -273,7 +274,7 @@ void Canvas::checkHover(math::vector2<float> m) {
         return;
     }
     const math::vector2<float> target = above + setupPendulum.length() * towards.normalized();
-    // The held node and every node below it move sideways by the same amount.
+    // A shift of everything from the held node down, so the lower chain keeps its shape.
     const float dx = target.x - setupPendulum.deflection(h);
     for (int j = h; j < weightCnt; ++j) {
         setupPendulum.setDeflection(j, setupPendulum.deflection(j) + dx);
@@ -308,7 +309,7 @@ void Canvas::copyRun() {
     // Before any run, the columns that a run of the set-up chain would fill.
     QGuiApplication::clipboard()->setText(
         run.record().hasRun() ? run.record().csv()
-                        : RunRecord::header(static_cast<int>(setupPendulum.weightCnt())));
+                              : RunRecord::header(static_cast<int>(setupPendulum.weightCnt())));
 }
 
 void Canvas::initializeGL() {

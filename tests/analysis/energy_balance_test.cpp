@@ -180,7 +180,8 @@ TEST_P(IntegratorEnergyTest, TotalEnergyFollowsEachModesGain) {
     const int steps = static_cast<int>(RUN_SECONDS / h);
 
     zv::ODE<double>::Point point(0.0, deflectedState(c.segments));
-    const std::unique_ptr<zv::Integrator<double>> integrator = zv::test::makeIntegrator(c.method, h);
+    const std::unique_ptr<zv::Integrator<double>> integrator =
+        zv::test::makeIntegrator(c.method, h);
     zv::EnergyBalance balance(p);
     const double initial = balance.addSample(point.t, point.y).total;
     const Eigen::VectorXd modal = modes.project(point.y, 0.0, p.nodeMass).energy;

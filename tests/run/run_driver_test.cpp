@@ -342,7 +342,8 @@ private slots:
         float moved = 0.0f;
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             QVERIFY2(std::abs(drawn[i] - reference[i]) <= INTERPOLATION_TOLERANCE,
-                     QByteArray("drawn [" + zv::test::text(drawn) + "], reference [" + zv::test::text(reference) + "]")
+                     QByteArray("drawn [" + zv::test::text(drawn) + "], reference [" +
+                                zv::test::text(reference) + "]")
                          .constData());
             moved = std::max(moved, std::abs(drawn[i] - CHAIN.deflections[i]));
         }
@@ -835,8 +836,8 @@ private slots:
         rig.setStepExp(6);
         // Half the view's width at the chain's scale, in metres from the centre line: the
         // canvas in the main window is 130·600/720 drawing units wide, and the chain 100 long.
-        const float pictureEdge = 0.5f * (130.0f * 600.0f / 720.0f) /
-                                  (100.0f / (static_cast<float>(SEGMENTS) * LENGTH));
+        const float pictureEdge =
+            0.5f * (130.0f * 600.0f / 720.0f) / (100.0f / (static_cast<float>(SEGMENTS) * LENGTH));
         rig.start();
 
         float leftAt = -1.0f;

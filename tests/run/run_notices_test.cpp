@@ -14,18 +14,22 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("at");      // the time it names
         QTest::addColumn<QString>("remedy");  // what to choose, in the panel's own words
-        QTest::addRow("single-precision limit")
-            << RunNotices::timeLimit(256.0, false) << "256 s" << "\"Double\" precision";
+        QTest::addRow("single-precision limit") << RunNotices::timeLimit(256.0, false) << "256 s"
+                                                << "\"Double\" precision";
         QTest::addRow("double-precision limit")
-            << RunNotices::timeLimit(4194304.0, true) << "4194304 s" << "a coarser step";
+            << RunNotices::timeLimit(4194304.0, true) << "4194304 s"
+            << "a coarser step";
         QTest::addRow("Euler's numbers overflowed")
-            << RunNotices::diverged(103.0, false) << "103.0 s" << "\"RK4\"";
-        QTest::addRow("RK4's numbers overflowed")
-            << RunNotices::diverged(3.5, true) << "3.5 s" << "a smaller step";
+            << RunNotices::diverged(103.0, false) << "103.0 s"
+            << "\"RK4\"";
+        QTest::addRow("RK4's numbers overflowed") << RunNotices::diverged(3.5, true) << "3.5 s"
+                                                  << "a smaller step";
         QTest::addRow("Euler's chain out of range")
-            << RunNotices::outOfRange(29.0, 1000.0, false) << "29.0 s" << "\"RK4\"";
+            << RunNotices::outOfRange(29.0, 1000.0, false) << "29.0 s"
+            << "\"RK4\"";
         QTest::addRow("RK4's chain out of range")
-            << RunNotices::outOfRange(1300.0, 1000.0, true) << "1300.0 s" << "a smaller step";
+            << RunNotices::outOfRange(1300.0, 1000.0, true) << "1300.0 s"
+            << "a smaller step";
     }
 
     // A frozen run can only be stopped: every notice on one says to press Stop first, then to

@@ -73,7 +73,7 @@ struct CanvasRig {
     }
     // The chain and the run time that the canvas paints.
     Pendulum drawn() { return CanvasPeer::currentPendulum(canvas); }
-    float time() { return CanvasPeer::displayTime(canvas); }
+    float time() { return canvas.driver().shownTime(); }
 };
 
 }  // namespace zv::test

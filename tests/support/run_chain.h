@@ -67,8 +67,7 @@ inline QByteArray text(const std::vector<float>& values) {
 
 }  // namespace zv::test
 
-#define COMPARE_DEFLECTIONS(actual, expected)                                              \
-    QVERIFY2((actual) == (expected), QByteArray("drawn [" + zv::test::text(actual) +       \
-                                                "], expected [" + zv::test::text(expected) + \
-                                                "]")                                       \
+#define COMPARE_DEFLECTIONS(actual, expected)                                                     \
+    QVERIFY2((actual) == (expected), QByteArray("drawn [" + zv::test::text(actual) +              \
+                                                "], expected [" + zv::test::text(expected) + "]") \
                                          .constData())

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "../run/run_driver_peer.h"
 #include "../support/canvas_rig.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
@@ -52,7 +53,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &canvas && event->type() == QEvent::Paint) {
-            times.push_back(CanvasPeer::displayTime(canvas));
+            times.push_back(canvas.driver().shownTime());
         }
         return false;
     }
@@ -103,7 +104,7 @@ private slots:
 
         rig.canvas.stop();
         QVERIFY(!rig.canvas.running());
-        QVERIFY(!CanvasPeer::floatSolution(rig.canvas).running());
+        QVERIFY(!zv::RunDriverPeer::floatSolution(rig.canvas.driver()).running());
         // A run never writes the set-up chain.
         QCOMPARE(deflectionsOf(CanvasPeer::setupPendulum(rig.canvas)), CHAIN.deflections);
         const QImage stopped = rig.canvas.grabFramebuffer();
@@ -190,7 +191,7 @@ private slots:
         }
         QVERIFY(rig.canvas.limitReached());
         QCOMPARE(rig.time(), 256.0f);
-        QCOMPARE(CanvasPeer::limitNotice(rig.canvas),
+        QCOMPARE(zv::RunDriverPeer::limitNotice(rig.canvas.driver()),
                  QStringLiteral("Single-precision time limit reached at 256 s: the simulated time "
                                 "can no longer advance with this step. Press Stop, choose "
                                 "\"Double\" precision or a coarser step, then Start."));
@@ -319,7 +320,6 @@ private slots:
         }
         rig.canvas.stop();
     }
-
 };
 
 }  // namespace

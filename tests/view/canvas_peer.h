@@ -1,19 +1,14 @@
 #pragma once
-// The test suites' access to a canvas's state, and the deflections of a pendulum as a list. Canvas
-// names this struct as a friend, so it lives in namespace zv rather than in a test's anonymous
-// namespace. What the update tick writes is read under the lock the tick writes it with.
+// The test suites' access to what a canvas keeps to itself (the set-up chain as drawn, the mouse's
+// indices, the view's scale), and the deflections of a pendulum as a list. Canvas names this
+// struct as a friend, so it lives in namespace zv rather than in a test's anonymous namespace.
+// The run's state is the driver's, read through its public getters.
 
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <utility>
 #include <vector>
 
 #include <QPointF>
-#include <QString>
+#include <QTimer>
 
-#include "../run/run_driver_peer.h"
 #include "view/canvas.h"
 
 namespace zv {
@@ -24,13 +19,6 @@ struct CanvasPeer {
         return c.setupPositions;
     }
     static float scale(const Canvas& c) { return c.scale; }
-    static float step(const Canvas& c) { return c.run.settings().step; }
-    static int integratorKind(const Canvas& c) { return c.run.settings().integratorKind; }
-    static int precisionKind(const Canvas& c) { return c.run.settings().precisionKind; }
-    static float angFrequency(const Canvas& c) { return c.run.settings().angFrequency; }
-    static float amplitude(const Canvas& c) { return c.run.settings().amplitude; }
-    static float viscosity(const Canvas& c) { return c.run.settings().viscosity; }
-    static float density(const Canvas& c) { return c.run.settings().density; }
     static float viewWidth(const Canvas& c) { return c.viewWidth; }
     static int& hoverIndex(Canvas& c) { return c.hoverIndex; }
     static int& holdIndex(Canvas& c) { return c.holdIndex; }
@@ -39,26 +27,10 @@ struct CanvasPeer {
     static math::vector2<float> toLocal(const Canvas& c, const QPointF& p) { return c.toLocal(p); }
     static void checkHover(Canvas& c, math::vector2<float> m) { c.checkHover(m); }
 
+    // The chain the canvas paints during a run.
     static Pendulum currentPendulum(Canvas& c) { return c.shownPendulum(); }
     // The timer that repaints while no tick brings fresh states.
     static QTimer& frameTimer(Canvas& c) { return c.frameTimer; }
-    static float displayTime(Canvas& c) { return c.run.shownTime(); }
-    static QString limitNotice(Canvas& c) { return RunDriverPeer::limitNotice(c.run); }
-    static void setTickBudget(Canvas& c, std::chrono::milliseconds budget) {
-        c.run.setTickBudget(budget);
-    }
-    static void wrapEquation(Canvas& c, RunDriver::EquationWrap<float> wrap) {
-        c.run.wrapEquation(std::move(wrap));
-    }
-    static void wrapEquation(Canvas& c, RunDriver::EquationWrap<double> wrap) {
-        c.run.wrapEquation(std::move(wrap));
-    }
-    static const ODESolution<float>& floatSolution(const Canvas& c) {
-        return RunDriverPeer::floatSolution(c.run);
-    }
-    static const ODESolution<double>& doubleSolution(const Canvas& c) {
-        return RunDriverPeer::doubleSolution(c.run);
-    }
 };
 
 }  // namespace zv

@@ -12,10 +12,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "../support/manual_clock.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
-#include "../support/manual_clock.h"
 
 namespace {
 
@@ -135,10 +135,10 @@ private slots:
         canvas.setAmplitude(0.5f);
         canvas.setViscosity(0.25f);
         canvas.setDensity(1000.0f);
-        QCOMPARE(CanvasPeer::angFrequency(canvas), 20.0f);
-        QCOMPARE(CanvasPeer::amplitude(canvas), 0.5f);
-        QCOMPARE(CanvasPeer::viscosity(canvas), 0.25f);
-        QCOMPARE(CanvasPeer::density(canvas), 1000.0f);
+        QCOMPARE(canvas.driver().settings().angFrequency, 20.0f);
+        QCOMPARE(canvas.driver().settings().amplitude, 0.5f);
+        QCOMPARE(canvas.driver().settings().viscosity, 0.25f);
+        QCOMPARE(canvas.driver().settings().density, 1000.0f);
     }
 
     void setStepExpGivesAPowerOfTwo_data() {
@@ -154,9 +154,9 @@ private slots:
         QFETCH(int, exp);
         QFETCH(float, step);
         Canvas canvas(30, nullptr);
-        QCOMPARE(CanvasPeer::step(canvas), 0.0001f);
+        QCOMPARE(canvas.driver().settings().step, 0.0001f);
         canvas.setStepExp(exp);
-        QCOMPARE(CanvasPeer::step(canvas), step);
+        QCOMPARE(canvas.driver().settings().step, step);
     }
 
     void kindsMatchTheExactTexts_data() {
@@ -185,8 +185,8 @@ private slots:
         canvas.setPrecision(fromRk4Double ? "Double" : "Float");
         canvas.setIntegrator(integrator);
         canvas.setPrecision(precision);
-        QCOMPARE(CanvasPeer::integratorKind(canvas), integratorKind);
-        QCOMPARE(CanvasPeer::precisionKind(canvas), precisionKind);
+        QCOMPARE(canvas.driver().settings().integratorKind, integratorKind);
+        QCOMPARE(canvas.driver().settings().precisionKind, precisionKind);
     }
 
     void indicesOfVanishedNodesAreForgotten_data() {
