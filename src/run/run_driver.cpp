@@ -87,6 +87,10 @@ bool RunDriver::frozen() const {
 
 RunStatus RunDriver::status() const {
     RunStatus s;
+    {
+        std::lock_guard lock(statusMutex);
+        s.timeScale = chosenScale;
+    }
     if (running()) {
         const bool buffering = floatSolution.buffering() || doubleSolution.buffering();
         s.state = buffering ? RunStatus::State::Running : RunStatus::State::Paused;
@@ -105,7 +109,7 @@ RunStatus RunDriver::status() const {
         } else if (s.limitReached) {
             s.notice = limitNotice;
         } else if (s.slowMotion) {
-            s.notice = RunNotices::slowMotion(realTimeFactor);
+            s.notice = RunNotices::slowMotion(realTimeFactor, chosenScale);
         }
     }
     return s;
@@ -119,6 +123,25 @@ std::vector<float> RunDriver::shownDeflections() const {
 float RunDriver::shownTime() const {
     std::lock_guard lock(statusMutex);
     return timeShown;
+}
+
+void RunDriver::setTimeScale(double value) {
+    const double chosen = std::clamp(value, SLOWEST, FASTEST);
+    if (chosen == scale) {
+        return;
+    }
+    {
+        std::lock_guard lock(runMutex);
+        const std::int64_t now = clock->elapsed();
+        timeline.setScale(now, chosen);
+        pace.setScale(chosen);
+        // The rate measured so far was at the other scale.
+        pace.beginAt(now, timeline.runMs(now) / 1000.0);
+        std::lock_guard statusLock(statusMutex);
+        chosenScale = chosen;
+    }
+    scale = chosen;
+    emit timeScaleChanged(scale);
 }
 
 void RunDriver::setClock(std::unique_ptr<RunClock> runClock) {
@@ -308,7 +331,7 @@ void RunDriver::resetRunStatusLocked() {
     pace.reset();
     runDiverged = false;
     std::lock_guard statusLock(statusMutex);
-    realTimeFactor = 1.0f;
+    realTimeFactor = pace.factor();
     slowMotion = false;
     divergedNotice.clear();
 }

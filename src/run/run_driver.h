@@ -1,8 +1,10 @@
 #pragma once
 // The run of the chain: the two solutions (one per precision), the run clock, the updater thread
-// whose timer ticks the running solution, start, pause and stop, the pace (real-time factor and
-// slow motion), the time limit and divergence that freeze a run, the listeners and the record of
-// the last run. It draws nothing; the canvas shows what it publishes. No widget or OpenGL here.
+// whose timer ticks the running solution, start, pause and stop, the time scale (run time per
+// clock time, 1/8 to 8), the pace (real-time factor and slow motion), the time limit and
+// divergence that freeze a run, the listeners and the record of the last run. Listeners, the
+// record and the readout all see run time. It draws nothing; the canvas shows what it publishes. No
+// widget or OpenGL here.
 //
 // Threads and locks:
 // - The GUI thread makes every call but tick(): the settings, start, pause, stop, the listeners'
@@ -12,7 +14,8 @@
 //   that thread and is started and stopped through its event loop). Each running solution has a
 //   producer thread of its own.
 // - runMutex serialises start, stop, pause and tick for their whole bodies; it guards the two
-//   solutions, the clock, the timeline, the pace, runChain and the listeners' list.
+//   solutions, the clock, the timeline, the pace (both with their time scale), runChain and the
+//   listeners' list.
 // - shownMutex guards shownDeflections; statusMutex guards the published run time, the notices,
 //   the real-time factor and slow motion. The tick writes them, readers copy them, each under
 //   its own mutex held for that one copy.
@@ -88,6 +91,10 @@ public:
     // integration grows exponentially and passes it within seconds of leaving the picture.
     static constexpr float RANGE_CHAIN_LENGTHS = 1000.0f;
 
+    // The time scales offered, run seconds per clock second, each step a factor of two.
+    static constexpr double SLOWEST = 0.125;
+    static constexpr double FASTEST = 8.0;
+
     // Ticks `fps` times a second (fps > 0) while a run goes; a tick waits for the integration
     // about one frame at most.
     explicit RunDriver(int fps, QObject* parent = nullptr);
@@ -103,6 +110,14 @@ public:
     void setIntegratorKind(int kind) { next.integratorKind = kind; }
     void setPrecisionKind(int kind) { next.precisionKind = kind; }
     void setStep(float value) { next.step = value; }
+
+    // Run seconds per clock second, as chosen; kept through Stop and fresh starts; GUI thread.
+    double timeScale() const { return scale; }
+    // Chooses the time scale, within SLOWEST and FASTEST; a run goes on from its present run
+    // time at the new pace.
+    void setTimeScale(double value);
+    void slower() { setTimeScale(scale / 2.0); }
+    void faster() { setTimeScale(scale * 2.0); }
 
     // Resumes a paused run; otherwise ends the active run, if any, and starts afresh from
     // `chain`. A failure of the ended run's producer comes out of here, after the run has ended
@@ -166,6 +181,8 @@ signals:
     void runFrozen();
     // A start, pause, stop or freeze may have changed running() and going().
     void runChanged();
+    // The time scale is now `scale`.
+    void timeScaleChanged(double scale);
     // On the updater thread, under runMutex: the tick has published a fresh state. Connect
     // directly, and do no more than queue work for another thread.
     void stateShown();
@@ -199,6 +216,7 @@ private:
     mutable std::mutex statusMutex;
 
     Settings next;           // GUI thread
+    double scale = 1.0;      // GUI thread; also under statusMutex as chosenScale
     Chain chainOfRun;        // see the top of this file
     Settings settingsOfRun;  // under runMutex
     ODESolution<float> floatSolution;
@@ -224,6 +242,7 @@ private:
     QString divergedNotice;  // empty unless the run diverged
     float realTimeFactor = 1.0f;
     bool slowMotion = false;
+    double chosenScale = 1.0;
 
     // The record has a lock of its own; it is destroyed after the destructor has joined the
     // updater thread.

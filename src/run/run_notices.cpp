@@ -53,12 +53,31 @@ QString RunNotices::outOfRange(double at, double chainLengths, bool rk4) {
         .arg(when, times);
 }
 
-QString RunNotices::slowMotion(float factor) {
-    const int percent = std::max(1, static_cast<int>(std::lround(100.0f * factor)));
+QString RunNotices::slowMotion(float factor, double scale) {
+    const int percent =
+        std::max(1, static_cast<int>(std::lround(100.0 * static_cast<double>(factor) / scale)));
+    if (scale == 1.0) {
+        return QStringLiteral(
+                   "Slow motion: this computer cannot integrate the chain in real time, so the "
+                   "run shows %1% of real time. Fewer segments or a coarser step run faster.")
+            .arg(percent);
+    }
     return QStringLiteral(
-               "Slow motion: this computer cannot integrate the chain in real time, so the run "
-               "shows %1% of real time. Fewer segments or a coarser step run faster.")
+               "Slow motion: this computer cannot integrate the chain at %1, so the run shows "
+               "%2% of that speed. Fewer segments, a coarser step or a lower speed run faster.")
+        .arg(speed(scale))
         .arg(percent);
+}
+
+QString RunNotices::speed(double scale) {
+    if (scale == 1.0) {
+        return {};
+    }
+    // The scales offered are powers of two: whole numbers above 1, their inverses below.
+    if (scale > 1.0) {
+        return QStringLiteral("%1\u00d7 speed").arg(std::lround(scale));
+    }
+    return QStringLiteral("1/%1\u00d7 speed").arg(std::lround(1.0 / scale));
 }
 
 }  // namespace zv

@@ -20,8 +20,11 @@ public:
     // The chain swung out to `chainLengths` times its length, out of every range the
     // small-deflection equations mean anything in, at `at`.
     static QString outOfRange(double at, double chainLengths, bool rk4);
-    // The run shows `factor` of real time, since the integration cannot keep up.
-    static QString slowMotion(float factor);
+    // The run shows `factor` of real time, short of the chosen `scale` (1: real time), since
+    // the integration cannot keep up.
+    static QString slowMotion(float factor, double scale = 1.0);
+    // The chosen time scale as the readout shows it, "2× speed" or "1/4× speed"; empty at 1.
+    static QString speed(double scale);
 };
 
 }  // namespace zv

@@ -4,7 +4,7 @@ namespace zv {
 
 void RunPace::reset() {
     samples.clear();
-    realTimeFactor = 1.0f;
+    realTimeFactor = static_cast<float>(chosen);
     slow = false;
 }
 
@@ -30,9 +30,10 @@ bool RunPace::sample(std::int64_t now, double shown) {
     }
     realTimeFactor = static_cast<float>((shown - firstRun) * 1000.0 / static_cast<double>(clockMs));
     // Half a window at least before telling: the first moments of a run say little.
-    if (realTimeFactor < SLOW_MOTION_BELOW && 2 * clockMs >= WINDOW_MS) {
+    const double share = static_cast<double>(realTimeFactor) / chosen;
+    if (share < static_cast<double>(SLOW_MOTION_BELOW) && 2 * clockMs >= WINDOW_MS) {
         slow = true;
-    } else if (realTimeFactor >= SLOW_MOTION_ENDS_AT) {
+    } else if (share >= static_cast<double>(SLOW_MOTION_ENDS_AT)) {
         slow = false;
     }
     return true;

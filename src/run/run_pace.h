@@ -1,7 +1,8 @@
 #pragma once
 // The pace of a run: how many run seconds it has shown per clock second over the last
-// WINDOW_MS, and whether that is slow motion, told below SLOW_MOTION_BELOW and taken back at
-// SLOW_MOTION_ENDS_AT, so that a run near real time does not flicker between the two.
+// WINDOW_MS, and whether that is slow motion: below SLOW_MOTION_BELOW of the chosen time scale it
+// is told, from SLOW_MOTION_ENDS_AT of it taken back, so that a run near its chosen speed does
+// not flicker between the two.
 //
 // A plain value: its owner (the run driver, under its run lock) serialises every call.
 
@@ -17,7 +18,12 @@ public:
     static constexpr float SLOW_MOTION_BELOW = 0.95f;
     static constexpr float SLOW_MOTION_ENDS_AT = 0.98f;
 
-    // Forgets the samples, the factor and slow motion: a fresh start or a stop.
+    // The run time per clock time asked for; kept by reset().
+    void setScale(double scale) { chosen = scale; }
+    double scale() const { return chosen; }
+
+    // Forgets the samples, the factor (back to the chosen scale) and slow motion: a fresh start
+    // or a stop.
     void reset();
     // Measures from here on, from run time `runTime` s at the clock's reading `now` ms: a fresh
     // start, or a resume, whose pause is no part of the rate. Keeps the factor until the next
@@ -27,7 +33,7 @@ public:
     // whether the factor was measured anew (it is not while no clock time has passed).
     bool sample(std::int64_t now, double shown);
 
-    // Run seconds per clock second lately; 1 until measured.
+    // Run seconds per clock second lately; the chosen scale until measured.
     float factor() const { return realTimeFactor; }
     bool slowMotion() const { return slow; }
 
@@ -35,6 +41,7 @@ private:
     std::deque<std::pair<std::int64_t, double>> samples;  // (clock ms, run s) of states shown
     float realTimeFactor = 1.0f;
     bool slow = false;
+    double chosen = 1.0;
 };
 
 }  // namespace zv

@@ -30,7 +30,15 @@ void RunTimeline::resume(std::int64_t now) {
 
 double RunTimeline::runMs(std::int64_t now) const {
     const std::int64_t at = isPaused ? pausedAt : now;
-    return runAt + static_cast<double>(at - clockAt);
+    // Exact for the scales offered, powers of two, and whole milliseconds at scale 1.
+    return runAt + static_cast<double>(at - clockAt) * runPerClock;
+}
+
+void RunTimeline::setScale(std::int64_t now, double scale) {
+    const std::int64_t at = isPaused ? pausedAt : now;
+    runAt = runMs(now);
+    clockAt = at;
+    runPerClock = scale;
 }
 
 void RunTimeline::fellBehind(std::int64_t now, double reached) {

@@ -1,6 +1,7 @@
 #pragma once
 // The tick's arithmetic: which run time the run clock's reading stands for. Run time starts at
-// 0 with a fresh start, stands still while paused, and follows the clock otherwise, except that
+// 0 with a fresh start, stands still while paused, and otherwise goes at the chosen scale times
+// the clock (1: real time; kept through stops and fresh starts), except that
 // a tick whose integration fell behind takes the time delivered as the run time from then on
 // (slow motion): the run never jumps over states it could not compute.
 //
@@ -21,6 +22,10 @@ public:
     void resume(std::int64_t now);
     bool paused() const { return isPaused; }
 
+    // Run time goes at `scale` times the clock from `now` on; the run time so far stays.
+    void setScale(std::int64_t now, double scale);
+    double scale() const { return runPerClock; }
+
     // The run time at the clock's reading `now`, in ms (a paused run's stands at its pause).
     double runMs(std::int64_t now) const;
     // In seconds, in the run's precision, as the tick asks the solution for it.
@@ -30,8 +35,8 @@ public:
     }
 
     // The integration delivered only `reached` s (less than asked) by `now`: that becomes the
-    // run time, rounded up to the clock's millisecond so that the next tick asks for no less,
-    // and never beyond the run time at `now`.
+    // run time, rounded up to the millisecond so that the next tick asks for no less, and never
+    // beyond the run time at `now`.
     void fellBehind(std::int64_t now, double reached);
 
     // The argument at which adding `step` no longer changes it. Points advance by repeated
@@ -50,6 +55,7 @@ private:
     // Run time runAt ms at the clock's reading clockAt ms, and from there on as the clock goes.
     std::int64_t clockAt = 0;
     double runAt = 0.0;
+    double runPerClock = 1.0;
     std::int64_t pausedAt = 0;
     bool isPaused = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPainter>
+#include <QShortcut>
 
 #include "view/frame.h"
 #include "view/status_readout.h"
@@ -48,6 +50,18 @@ Canvas::Canvas(int fps, QWidget* parent)
     // frameTimer starts with the first run (followRun).
     connect(&run, &RunDriver::runChanged, this, &Canvas::followRun);
     connect(&run, &RunDriver::runFrozen, this, &Canvas::runFrozen);
+    connect(&run, &RunDriver::timeScaleChanged, this, [this](double scale) {
+        scheduleRepaint();  // the readout tells the speed
+        emit timeScaleChanged(scale);
+    });
+    // Window-wide, as the panel's Space is: the speed is changed while watching, wherever the
+    // focus is.
+    for (const auto& [key, slot] : {std::pair{Qt::Key_BracketLeft, &Canvas::slowerRun},
+                                    std::pair{Qt::Key_BracketRight, &Canvas::fasterRun}}) {
+        auto* shortcut =
+            new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    }
     // On the updater thread: queued by name, the call is made and carried inside Qt, with
     // nothing of that thread's in it.
     connect(
@@ -117,6 +131,14 @@ void Canvas::pause() {
 
 void Canvas::update() {
     run.tick();
+}
+
+void Canvas::slowerRun() {
+    run.slower();
+}
+
+void Canvas::fasterRun() {
+    run.faster();
 }
 
 void Canvas::followRun() {

@@ -26,6 +26,7 @@
 //
 // Keys, while the canvas has the keyboard focus (a click or Tab gives it): Ctrl+C copies the
 // picture to the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text.
+// Anywhere in the canvas's window: [ halves the run's speed, ] doubles it.
 
 #include <atomic>
 #include <memory>
@@ -106,6 +107,8 @@ public:
 signals:
     // The active run has just frozen (see RunDriver::frozen()); emitted on the GUI thread.
     void runFrozen();
+    // The run's time scale is now `scale` run seconds per clock second.
+    void timeScaleChanged(double scale);
 
 public slots:
     // Forwarded to the driver, the set-up chain going with a fresh start. A failure of the run's
@@ -128,6 +131,10 @@ public slots:
     void setIntegrator(QString const& value);
     void setPrecision(QString const& value);
     void setStepExp(int exp);
+
+    // Halve and double the run's speed, within RunDriver's limits (keys [ and ]).
+    void slowerRun();
+    void fasterRun();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include "run/run_notices.h"
+
 namespace zv {
 
 namespace {
@@ -71,6 +73,11 @@ StatusReadout::StatusReadout(const RunStatus& status) {
     if (status.state == RunStatus::State::Running && !frozen) {
         readout << QStringLiteral("%1\u00d7 real time")
                        .arg(static_cast<double>(status.realTimeFactor), 0, 'f', 2);
+    }
+    // The chosen speed, unless it is real time; a setting, so shown while stopped too.
+    const QString speed = RunNotices::speed(status.timeScale);
+    if (!speed.isEmpty()) {
+        readout << speed;
     }
     noticeText = status.notice.isEmpty() ? fallbackNotice(status) : status.notice;
 }

@@ -22,7 +22,7 @@ public:
 
     // "Stopped", "Running", "Paused" or, for a run frozen at the time limit or by divergence,
     // "Frozen"; the run time as "12.34 s"; while running, the real-time factor as
-    // "1.00× real time".
+    // "1.00× real time"; a chosen speed other than real time as "2× speed".
     const QStringList& lines() const { return readout; }
     // What the user is told about the limit, divergence or slow motion; empty if nothing.
     const QString& notice() const { return noticeText; }

@@ -32,6 +32,7 @@ namespace {
 
 using zv::RunDriver;
 using zv::RunDriverPeer;
+using zv::RunNotices;
 using zv::test::Chain;
 using zv::test::CHAIN;
 using zv::test::integrate;
@@ -892,6 +893,137 @@ private slots:
         QCOMPARE(rig.time(), static_cast<float>(SECONDS));
         QVERIFY2(widest > 400.0f, qPrintable(QString::number(widest)));
         QCOMPARE(rig.driver.status().state, zv::RunStatus::State::Running);
+        rig.driver.stop();
+    }
+
+    void runTimeGoesAtTheChosenScale_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addRow("1/8") << 0.125;
+        QTest::addRow("1/2") << 0.5;
+        QTest::addRow("2") << 2.0;
+        QTest::addRow("8") << 8.0;
+    }
+
+    // One clock second is `scale` run seconds, for the state shown, the status and the
+    // listeners alike, bit for bit the equations' state at that run time; Stop and a fresh start
+    // keep the scale.
+    void runTimeGoesAtTheChosenScale() {
+        QFETCH(double, scale);
+        // Called on the updater thread by its own ticks as well as on the test's: locked.
+        struct LastTime : zv::RunListener {
+            void runStarted(const zv::RunSetup&) override {}
+            void stateShown(double t, const std::vector<double>&) override {
+                std::lock_guard lock(mutex);
+                last = t;
+            }
+            double time() {
+                std::lock_guard lock(mutex);
+                return last;
+            }
+            std::mutex mutex;
+            double last = -1.0;
+        };
+        Rig rig;
+        LastTime listener;
+        rig.driver.addRunListener(&listener);
+        QSignalSpy changed(&rig.driver, &RunDriver::timeScaleChanged);
+        rig.setUp(CHAIN);
+        rig.driver.setIntegratorKind(RK4);
+        rig.driver.setTimeScale(scale);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toDouble(), scale);
+        QCOMPARE(rig.driver.status().timeScale, scale);
+
+        rig.start();
+        rig.clock->advance(1000);
+        rig.tick();
+        QCOMPARE(rig.time(), static_cast<float>(scale));
+        QCOMPARE(listener.time(), scale);
+        const int steps = static_cast<int>(scale * 512);
+        COMPARE_DEFLECTIONS(rig.drawn(), integrate<float>(CHAIN, true, STEP, steps));
+
+        rig.driver.stop();
+        QCOMPARE(rig.driver.timeScale(), scale);
+        rig.start();
+        rig.clock->advance(500);
+        rig.tick();
+        QCOMPARE(rig.time(), static_cast<float>(0.5 * scale));
+        QCOMPARE(rig.driver.status().timeScale, scale);
+        rig.driver.stop();
+        rig.driver.removeRunListener(&listener);
+        QCOMPARE(changed.count(), 1);
+    }
+
+    // A change during a run, going or paused, keeps the run time reached and goes on at the new
+    // pace from there.
+    void aChangeOfScaleKeepsTheRunTimeReached() {
+        Rig rig;
+        rig.setUp(CHAIN);
+        rig.start();
+        rig.clock->advance(1000);
+        rig.tick();
+        QCOMPARE(rig.time(), 1.0f);
+        rig.driver.faster();
+        rig.clock->advance(500);
+        rig.tick();
+        QCOMPARE(rig.time(), 2.0f);
+        rig.driver.pause();
+        rig.clock->advance(3000);
+        rig.driver.slower();
+        rig.driver.slower();
+        rig.driver.start(rig.chain);
+        rig.clock->advance(1000);
+        rig.tick();
+        QCOMPARE(rig.time(), 2.5f);
+        COMPARE_DEFLECTIONS(rig.drawn(), integrate<float>(CHAIN, false, STEP, 1280));
+        rig.driver.stop();
+    }
+
+    // From real time, seven halvings reach 1/8 only, seven doublings 8 only; a step past either
+    // end changes nothing and tells nothing.
+    void scaleStaysWithinAnEighthAndEight() {
+        RunDriver driver(30);
+        QSignalSpy changed(&driver, &RunDriver::timeScaleChanged);
+        for (int k = 0; k < 7; ++k) {
+            driver.slower();
+        }
+        QCOMPARE(driver.timeScale(), RunDriver::SLOWEST);
+        QCOMPARE(driver.timeScale(), 0.125);
+        QCOMPARE(changed.count(), 3);
+        driver.setTimeScale(1.0);
+        for (int k = 0; k < 7; ++k) {
+            driver.faster();
+        }
+        QCOMPARE(driver.timeScale(), RunDriver::FASTEST);
+        QCOMPARE(driver.timeScale(), 8.0);
+        QCOMPARE(changed.count(), 7);
+        driver.setTimeScale(100.0);
+        QCOMPARE(driver.timeScale(), 8.0);
+        QCOMPARE(changed.count(), 7);
+    }
+
+    // At 8x an integration slowed on purpose delivers far less than asked: slow motion, and its
+    // notice measures the delivered rate against the chosen speed, not against real time.
+    void slowMotionIsToldAgainstTheChosenSpeed() {
+        Rig rig;
+        rig.driver.setTickBudget(std::chrono::milliseconds(33));
+        rig.setUp(CHAIN);
+        rig.driver.wrapEquation([](std::unique_ptr<zv::ODEFun<float>> f) {
+            return std::unique_ptr<zv::ODEFun<float>>(new SlowEquation<float>(std::move(f)));
+        });
+        rig.driver.setTimeScale(8.0);
+        rig.start();
+        for (int k = 0; k < 40; ++k) {
+            rig.clock->advance(33);
+            rig.tick();
+        }
+        const zv::RunStatus status = rig.driver.status();
+        QVERIFY(status.slowMotion);
+        QVERIFY2(status.realTimeFactor < 0.95f * 8.0f,
+                 qPrintable(QString::number(status.realTimeFactor)));
+        QCOMPARE(status.notice, RunNotices::slowMotion(status.realTimeFactor, 8.0));
+        QVERIFY2(status.notice.contains(QString::fromUtf8("at 8\u00d7 speed")),
+                 qPrintable(status.notice));
         rig.driver.stop();
     }
 };

@@ -59,6 +59,44 @@ private slots:
         const QString notice = RunNotices::slowMotion(factor);
         QVERIFY2(notice.contains(" " + percent + " of real time"), qPrintable(notice));
     }
+
+    void slowMotionAtAChosenSpeedComparesWithIt_data() {
+        QTest::addColumn<float>("factor");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("half of 8x")
+            << 4.0f << 8.0 << "at 8\u00d7 speed, so the run shows 50% of that";
+        QTest::addRow("real time at 2x")
+            << 1.0f << 2.0 << "at 2\u00d7 speed, so the run shows 50% of";
+        QTest::addRow("at a quarter")
+            << 0.1875f << 0.25 << "at 1/4\u00d7 speed, so the run shows 75% of";
+    }
+
+    void slowMotionAtAChosenSpeedComparesWithIt() {
+        QFETCH(float, factor);
+        QFETCH(double, scale);
+        QFETCH(QString, expected);
+        const QString notice = RunNotices::slowMotion(factor, scale);
+        QVERIFY2(notice.startsWith("Slow motion: "), qPrintable(notice));
+        QVERIFY2(notice.contains(expected), qPrintable(notice));
+        QVERIFY2(!notice.contains("real time"), qPrintable(notice));
+    }
+
+    void speedReadsAsAWholeNumberOrAFraction_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("real time") << 1.0 << "";
+        QTest::addRow("double") << 2.0 << "2\u00d7 speed";
+        QTest::addRow("fastest") << 8.0 << "8\u00d7 speed";
+        QTest::addRow("half") << 0.5 << "1/2\u00d7 speed";
+        QTest::addRow("slowest") << 0.125 << "1/8\u00d7 speed";
+    }
+
+    void speedReadsAsAWholeNumberOrAFraction() {
+        QFETCH(double, scale);
+        QFETCH(QString, text);
+        QCOMPARE(RunNotices::speed(scale), text);
+    }
 };
 
 }  // namespace

@@ -109,4 +109,38 @@ TEST(RunPaceTest, beginAtLeavesAPauseOutOfTheRate) {
     EXPECT_FALSE(pace.slowMotion());
 }
 
+// Slow motion is told against the chosen scale: the same delivered rate is slow at one scale and
+// not at another, and a reset starts from the chosen scale.
+struct Chosen {
+    const char* name;
+    double scale;
+    double rate;  // run seconds per clock second delivered
+    bool slow;
+};
+
+class RunPaceScaleTest : public testing::TestWithParam<Chosen> {};
+
+TEST_P(RunPaceScaleTest, slowMotionComparesWithTheChosenScale) {
+    const Chosen& c = GetParam();
+    RunPace pace;
+    pace.setScale(c.scale);
+    pace.reset();
+    EXPECT_EQ(pace.factor(), static_cast<float>(c.scale));
+    pace.beginAt(0, 0.0);
+    feed(pace, c.rate, 0, 990, 0.0);
+    EXPECT_NEAR(pace.factor(), c.rate, 1e-5 * c.rate);
+    EXPECT_EQ(pace.slowMotion(), c.slow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RunPaceScaleTest,
+                         testing::Values(Chosen{"doubleDelivered", 2.0, 2.0, false},
+                                         Chosen{"realTimeAtDouble", 2.0, 1.0, true},
+                                         Chosen{"twiceRealTimeAtEight", 8.0, 2.0, true},
+                                         Chosen{"nearlyEight", 8.0, 7.7, false},
+                                         Chosen{"eighthDelivered", 0.125, 0.125, false},
+                                         Chosen{"tooSlowForAnEighth", 0.125, 0.1, true}),
+                         [](const testing::TestParamInfo<Chosen>& info) {
+                             return info.param.name;
+                         });
+
 }  // namespace

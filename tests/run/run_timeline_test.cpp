@@ -91,3 +91,62 @@ TYPED_TEST(RunTimelineLimitTest, limitIsWhereTheStepNoLongerAdvances) {
 }
 
 }  // namespace
+
+namespace {
+
+// Run time goes at the chosen scale times the clock; a change keeps the run time so far, paused
+// or not, and a fresh start keeps the scale.
+struct Scaled {
+    const char* name;
+    double scale;
+    double runMsAfter800;  // clock 1000 → 1800 at the scale, after 1000 ms at real time
+};
+
+class RunTimelineScaleTest : public testing::TestWithParam<Scaled> {};
+
+TEST_P(RunTimelineScaleTest, runTimeGoesAtTheScale) {
+    const Scaled& c = GetParam();
+    RunTimeline line;
+    line.start(0);
+    line.setScale(1000, c.scale);
+    EXPECT_EQ(line.runMs(1000), 1000.0);
+    EXPECT_EQ(line.runMs(1800), c.runMsAfter800);
+    EXPECT_EQ(line.scale(), c.scale);
+
+    line.pause(1800);
+    line.setScale(5000, 1.0);
+    EXPECT_EQ(line.runMs(6000), c.runMsAfter800);
+    line.setScale(6000, c.scale);
+    line.resume(7000);
+    EXPECT_EQ(line.runMs(7000), c.runMsAfter800);
+    EXPECT_EQ(line.runMs(7008), c.runMsAfter800 + 8.0 * c.scale);
+
+    line.start(9000);
+    EXPECT_EQ(line.scale(), c.scale);
+    EXPECT_EQ(line.runMs(9800), 800.0 * c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, RunTimelineScaleTest,
+    testing::Values(Scaled{"slowest", 0.125, 1100.0}, Scaled{"half", 0.5, 1400.0},
+                    Scaled{"realTime", 1.0, 1800.0}, Scaled{"double", 2.0, 2600.0},
+                    Scaled{"fastest", 8.0, 7400.0}),
+    [](const testing::TestParamInfo<Scaled>& info) { return info.param.name; });
+
+// Falling behind at a scale: the time delivered, and from there on at the scale again.
+TEST(RunTimelineTest, fellBehindKeepsTheScale) {
+    RunTimeline line;
+    line.start(0);
+    line.setScale(0, 4.0);
+    line.fellBehind(100, 0.3);
+    EXPECT_EQ(line.runMs(100), 300.0);
+    EXPECT_EQ(line.runMs(110), 340.0);
+    // At 1/8 the time asked can fall between milliseconds; the delivered time never passes it.
+    line.setScale(110, 0.125);
+    line.fellBehind(111, 0.34);
+    EXPECT_EQ(line.runMs(111), 340.0);
+    line.fellBehind(112, 0.3401);
+    EXPECT_EQ(line.runMs(112), 340.125);
+}
+
+}  // namespace
