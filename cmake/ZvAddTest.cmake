@@ -17,7 +17,7 @@ target_include_directories(zv_test_support INTERFACE ${PROJECT_SOURCE_DIR}/tests
 function(zv_add_test name)
   cmake_parse_arguments(ARG "GUI;QTEST;BENCH" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zv::test_support)
   if(ARG_BENCH)
     target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
     return()

@@ -5,7 +5,7 @@
 #include <QThread>
 
 #include "desktop/app_icon.h"
-#include "view/rethrow_on_gui_thread.h"
+#include "run/rethrow_on_gui_thread.h"
 #include "zv/version.h"
 
 namespace zv {

@@ -15,6 +15,7 @@ struct RunStatus {
     // slow motion, when the integration cannot deliver the states in time.
     float realTimeFactor = 1.0f;
     bool slowMotion = false;
+    double timeScale = 1.0;     // the chosen run time per clock time, in every state
     bool limitReached = false;  // the step can no longer advance the run's time
     bool diverged = false;      // the state stopped being finite; the chain is frozen
     QString notice;             // plain words on the last three, or empty

@@ -3,11 +3,9 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <exception>
 #include <stdexcept>
-#include <type_traits>
+#include <utility>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,54 +14,20 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPainter>
+#include <QShortcut>
 
-#include "numerics/ode.h"
-#include "numerics/pendulum_ode.h"
 #include "view/frame.h"
 #include "view/status_readout.h"
 
 namespace zv {
 
-namespace {
-
-// The argument at which adding `step` no longer changes it. Points advance by repeated
-// addition, which is exact up to there for a step that is a power of two (every step the panel
-// offers): the run's time stops at 2^(digits - k) for the step 2^-k.
-template <typename T>
-T argumentLimit(T step) {
-    T limit = step;
-    while (limit + step != limit) {
-        limit = limit * T(2);
-    }
-    return limit;
-}
-
-// Stops the solution, keeping in `failure` the first producer failure that a stop reports.
-template <typename T>
-void stopKeepingFailure(ODESolution<T>& solution, std::exception_ptr& failure) {
-    try {
-        solution.stop();
-    } catch (...) {
-        if (!failure) {
-            failure = std::current_exception();
-        }
-    }
-}
-
-}  // namespace
-
 Canvas::Canvas(int fps, QWidget* parent)
     : QOpenGLWidget(parent),
       setupPendulum(),
       setupPositions(setupPendulum.positions()),
-      currentPendulum(),
       scale(HEIGHT / setupPendulum.totalLength()),
-      updater(this),
-      // Idle until the first start replaces equation, integrator and initial condition.
-      floatSolution(0.0f, std::vector<float>(1, 0.0f), nullptr, new EulerIntegrator<float>(0.001f)),
-      doubleSolution(0.0, std::vector<double>(1, 0.0), nullptr, new EulerIntegrator<double>(0.001)),
-      clock(std::make_unique<ElapsedRunClock>()),
-      viewHeight(HEIGHT + 2.0f * MARGIN) {
+      viewHeight(HEIGHT + 2.0f * MARGIN),
+      run(fps) {
     setMouseTracking(true);
     // A click or Tab gives the canvas the keyboard focus, so that its copy keys work from the
     // keyboard alone; the owner places it in the tab chain.
@@ -79,93 +43,38 @@ Canvas::Canvas(int fps, QWidget* parent)
         "Ctrl+C: copy the picture.\n"
         "Ctrl+Shift+C: copy the run (time and every node's deflection, the last ten minutes) "
         "as CSV text."));
-    addRunListener(&record);
     frameTimer.setInterval(1000 / fps);
-    updateTimer.setInterval(1000 / fps);
     // At exactly the interval: Qt's default coarse timers may fire up to 5 % early or late.
     frameTimer.setTimerType(Qt::PreciseTimer);
-    updateTimer.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer, &QTimer::timeout, this, &Canvas::paintFrame);
-    connect(&updateTimer, &QTimer::timeout, &updater, &CanvasUpdater::update);
-    // The last act of the updater thread, on that thread: a timer is stopped on its own thread,
-    // and runMutex, which the destructor takes after the join, orders every tick before the
-    // members go for the tools that cannot see through QThread::wait().
+    // frameTimer starts with the first run (followRun).
+    connect(&run, &RunDriver::runChanged, this, &Canvas::followRun);
+    connect(&run, &RunDriver::runFrozen, this, &Canvas::runFrozen);
+    connect(&run, &RunDriver::timeScaleChanged, this, [this](double scale) {
+        scheduleRepaint();  // the readout tells the speed
+        emit timeScaleChanged(scale);
+    });
+    // Window-wide, as the panel's Space is: the speed is changed while watching, wherever the
+    // focus is.
+    for (const auto& [key, slot] : {std::pair{Qt::Key_BracketLeft, &Canvas::slowerRun},
+                                    std::pair{Qt::Key_BracketRight, &Canvas::fasterRun}}) {
+        auto* shortcut =
+            new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    }
+    // On the updater thread: queued by name, the call is made and carried inside Qt, with
+    // nothing of that thread's in it.
     connect(
-        &updaterThread, &QThread::finished, &updateTimer,
+        &run, &RunDriver::stateShown, this,
         [this] {
-            updateTimer.stop();
-            std::lock_guard lock(runMutex);
+            if (!tickShowPending.exchange(true)) {
+                QMetaObject::invokeMethod(this, "repaint", Qt::QueuedConnection);
+            }
         },
         Qt::DirectConnection);
-    updater.moveToThread(&updaterThread);
-    updateTimer.moveToThread(&updaterThread);
-    updaterThread.start(QThread::InheritPriority);
-    // Both timers start with the first run (followRun).
 }
 
-Canvas::~Canvas() {
-    updaterThread.quit();
-    updaterThread.wait();
-    std::lock_guard lock(runMutex);  // see the constructor
-}
-
-bool Canvas::running() const {
-    return floatSolution.running() || doubleSolution.running();
-}
-
-bool Canvas::limitReached() const {
-    std::lock_guard lock(timeMutex);
-    return !limitNotice.isEmpty();
-}
-
-bool Canvas::frozen() const {
-    if (!running()) {
-        return false;
-    }
-    std::lock_guard lock(timeMutex);
-    return !limitNotice.isEmpty() || !divergedNotice.isEmpty();
-}
-
-RunStatus Canvas::status() const {
-    RunStatus s;
-    if (running()) {
-        const bool going = floatSolution.buffering() || doubleSolution.buffering();
-        s.state = going ? RunStatus::State::Running : RunStatus::State::Paused;
-    }
-    std::lock_guard lock(timeMutex);
-    if (s.state != RunStatus::State::Stopped) {
-        s.time = displayTime;
-        s.limitReached = !limitNotice.isEmpty();
-        s.diverged = !divergedNotice.isEmpty();
-        s.realTimeFactor = realTimeFactor;
-        // A frozen or paused run is in no motion, slow or not.
-        s.slowMotion =
-            slowMotion && s.state == RunStatus::State::Running && !s.limitReached && !s.diverged;
-        if (s.diverged) {
-            s.notice = divergedNotice;
-        } else if (s.limitReached) {
-            s.notice = limitNotice;
-        } else if (s.slowMotion) {
-            s.notice = StatusReadout::slowMotionNotice(realTimeFactor);
-        }
-    }
-    return s;
-}
-
-void Canvas::setClock(std::unique_ptr<RunClock> runClock) {
-    std::lock_guard lock(runMutex);
-    clock = std::move(runClock);
-}
-
-void Canvas::addRunListener(RunListener* listener) {
-    std::lock_guard lock(runMutex);
-    listeners.push_back(listener);
-}
-
-void Canvas::removeRunListener(RunListener* listener) {
-    std::lock_guard lock(runMutex);
-    std::erase(listeners, listener);
-}
+Canvas::~Canvas() = default;
 
 void Canvas::setSetupDeflections(const std::vector<float>& deflections) {
     if (deflections.size() != setupPendulum.weightCnt()) {
@@ -181,219 +90,64 @@ void Canvas::setSetupDeflections(const std::vector<float>& deflections) {
     scheduleRepaint();
 }
 
-RunSetup Canvas::runSetupLocked() const {
-    RunSetup setup;
-    setup.chain.segmentCount = static_cast<int>(runPendulum.segmentCnt());
-    setup.chain.segmentLength = runPendulum.length();
-    setup.chain.nodeMass = runPendulum.mass();
-    setup.chain.nodeRadius = runPendulum.radius();
-    setup.chain.angFrequency = angFrequency;
-    setup.chain.amplitude = amplitude;
-    setup.chain.viscosity = viscosity;
-    setup.chain.density = density;
-    setup.integratorKind = integratorKind;
-    setup.precisionKind = precisionKind;
-    setup.step = runStep;
-    // As startFreshLocked builds it: the deflections, then as many zero velocities.
-    const unsigned int n = runPendulum.weightCnt();
-    setup.initialState.assign(2 * static_cast<std::size_t>(n), 0.0);
-    for (unsigned int i = 0; i < n; ++i) {
-        setup.initialState[i] = runPendulum.deflection(static_cast<int>(i));
+RunDriver::Chain Canvas::setupChain() const {
+    RunDriver::Chain chain;
+    chain.segmentCount = setupPendulum.segmentCnt();
+    chain.segmentLength = setupPendulum.length();
+    chain.nodeMass = setupPendulum.mass();
+    chain.nodeRadius = setupPendulum.radius();
+    chain.deflections.resize(setupPendulum.weightCnt());
+    for (std::size_t i = 0; i < chain.deflections.size(); ++i) {
+        chain.deflections[i] = setupPendulum.deflection(static_cast<int>(i));
     }
-    return setup;
+    return chain;
+}
+
+Pendulum Canvas::shownPendulum() const {
+    const RunDriver::Chain& chain = run.runChain();
+    Pendulum p(chain.segmentCount, chain.segmentLength, chain.nodeMass, chain.nodeRadius);
+    const std::vector<float> deflections = run.shownDeflections();
+    for (std::size_t i = 0; i < deflections.size() && i < p.weightCnt(); ++i) {
+        p.setDeflection(static_cast<int>(i), deflections[i]);
+    }
+    return p;
 }
 
 void Canvas::start() {
-    std::lock_guard lock(runMutex);
     // The mouse is ignored during a run, so no highlight may stay behind from before it: the
     // pointer it marked has moved on or will.
     hoverIndex = 0;
     holdIndex = 0;
-    if (floatSolution.running() && !floatSolution.buffering()) {
-        resumeLocked(floatSolution);
-        followRun();
-        return;
-    }
-    if (doubleSolution.running() && !doubleSolution.buffering()) {
-        resumeLocked(doubleSolution);
-        followRun();
-        return;
-    }
-    if (running()) {
-        stopLocked();
-    }
-    // The run keeps its own copy: the tick must not follow later changes of the set-up chain.
-    runPendulum = setupPendulum;
-    runStep = step;
-    runRange = RANGE_CHAIN_LENGTHS * runPendulum.totalLength();
-    {
-        std::lock_guard pendulumLock(pendulumMutex);
-        currentPendulum = setupPendulum;
-    }
-    {
-        std::lock_guard timeLock(timeMutex);
-        displayTime = 0.0f;
-        limitNotice.clear();
-    }
-    resetRunStatusLocked();
-    runRk4 = integratorKind == 1;
-    tickBudget = testTickBudget.value_or(std::chrono::milliseconds(frameTimer.interval()));
-    if (precisionKind == 0) {
-        startFreshLocked(floatSolution);
-    } else if (precisionKind == 1) {
-        startFreshLocked(doubleSolution);
-    }
-    clock->restart();
-    startOffset = clock->elapsed();
-    rateSamples.emplace_back(startOffset, 0.0);
-    if (!listeners.empty()) {
-        const RunSetup setup = runSetupLocked();
-        for (RunListener* listener : listeners) {
-            listener->runStarted(setup);
-        }
-    }
-    followRun();
-}
-
-template <typename T>
-void Canvas::resumeLocked(ODESolution<T>& solution) {
-    // Run time goes on from where it was paused, not from the wall time.
-    const std::int64_t now = clock->elapsed();
-    startOffset += now - pausedAt;
-    solution.start();
-    // The pause is no part of the run's rate.
-    rateSamples.clear();
-    rateSamples.emplace_back(now, static_cast<double>(now - startOffset) / 1000.0);
-}
-
-template <typename T>
-void Canvas::startFreshLocked(ODESolution<T>& solution) {
-    // The deflections of all nodes, anchor first, then as many zero velocities.
-    const unsigned int n = runPendulum.weightCnt();
-    std::vector<T> y0(2 * static_cast<std::size_t>(n), T(0));
-    for (unsigned int i = 0; i < n; ++i) {
-        y0[i] = static_cast<T>(runPendulum.deflection(static_cast<int>(i)));
-    }
-    solution.setInitialCondition(T(0), y0);
-    // Each object passes to the solution only once it has taken it.
-    std::unique_ptr<ODEFun<T>> equation = std::make_unique<PendulumODEFun<T>>(
-        static_cast<T>(runPendulum.length()), static_cast<T>(runPendulum.mass()),
-        static_cast<T>(runPendulum.radius()), static_cast<T>(angFrequency),
-        static_cast<T>(amplitude), static_cast<T>(viscosity), static_cast<T>(density));
-    if constexpr (std::is_same_v<T, float>) {
-        if (wrapFloatEquation) {
-            equation = wrapFloatEquation(std::move(equation));
-        }
-    } else if (wrapDoubleEquation) {
-        equation = wrapDoubleEquation(std::move(equation));
-    }
-    solution.setEquation(equation.get());
-    equation.release();
-    std::unique_ptr<Integrator<T>> integrator;
-    if (integratorKind == 0) {
-        integrator = std::make_unique<EulerIntegrator<T>>(static_cast<T>(step));
-    } else if (integratorKind == 1) {
-        integrator = std::make_unique<RK4Integrator<T>>(static_cast<T>(step));
-    }
-    if (integrator) {
-        solution.setIntegrator(integrator.get());
-        integrator.release();
-    }
-    solution.start();
+    run.start(setupChain());
 }
 
 void Canvas::stop() {
-    std::lock_guard lock(runMutex);
-    stopLocked();
-    followRun();
-}
-
-void Canvas::followRun() {
-    const bool going = (floatSolution.buffering() || doubleSolution.buffering()) && !frozen();
-    if (going && !frameTimer.isActive()) {
-        frameTimer.start();
-    } else if (!going) {
-        frameTimer.stop();
-    }
-    if (going != ticking) {
-        ticking = going;
-        // A timer is started and stopped on its own thread; its event loop keeps the order.
-        QMetaObject::invokeMethod(&updateTimer, going ? "start" : "stop", Qt::QueuedConnection);
-    }
-    scheduleRepaint();
-}
-
-void Canvas::showFreeze() {
-    // The run may have been stopped or started afresh since the tick queued this.
-    if (!frozen()) {
-        return;
-    }
-    followRun();
-    emit runFrozen();
-}
-
-void Canvas::stopLocked() {
-    // A producer's failure that no tick has met comes out of its solution's stop(): the run
-    // ends all the same, and the failure goes on once the canvas is reset.
-    std::exception_ptr failure;
-    stopKeepingFailure(floatSolution, failure);
-    stopKeepingFailure(doubleSolution, failure);
-    {
-        std::lock_guard timeLock(timeMutex);
-        limitNotice.clear();
-    }
-    resetRunStatusLocked();
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
-}
-
-void Canvas::resetRunStatusLocked() {
-    rateSamples.clear();
-    runDiverged = false;
-    std::lock_guard timeLock(timeMutex);
-    realTimeFactor = 1.0f;
-    slowMotion = false;
-    divergedNotice.clear();
-}
-
-void Canvas::sampleRateLocked(std::int64_t now, double shown) {
-    if (!rateSamples.empty() && rateSamples.back().first == now) {
-        rateSamples.back().second = shown;
-    } else {
-        rateSamples.emplace_back(now, shown);
-    }
-    // Keep one sample at or before the window's start, so that the window spans all of it.
-    while (rateSamples.size() > 2 && rateSamples[1].first <= now - RATE_WINDOW_MS) {
-        rateSamples.pop_front();
-    }
-    const auto& [firstWall, firstRun] = rateSamples.front();
-    const std::int64_t wall = now - firstWall;
-    if (wall <= 0) {
-        return;
-    }
-    const float factor =
-        static_cast<float>((shown - firstRun) * 1000.0 / static_cast<double>(wall));
-    std::lock_guard timeLock(timeMutex);
-    realTimeFactor = factor;
-    // Half a window at least before telling: the first moments of a run say little.
-    if (factor < SLOW_MOTION_BELOW && 2 * wall >= RATE_WINDOW_MS) {
-        slowMotion = true;
-    } else if (factor >= SLOW_MOTION_ENDS_AT) {
-        slowMotion = false;
-    }
+    run.stop();
 }
 
 void Canvas::pause() {
-    std::lock_guard lock(runMutex);
-    // Pausing a paused run changes nothing: a later pausedAt would make the resume skip run time.
-    const bool paused = running() && !floatSolution.buffering() && !doubleSolution.buffering();
-    floatSolution.pause();
-    doubleSolution.pause();
-    if (!paused) {
-        pausedAt = clock->elapsed();
+    run.pause();
+}
+
+void Canvas::update() {
+    run.tick();
+}
+
+void Canvas::slowerRun() {
+    run.slower();
+}
+
+void Canvas::fasterRun() {
+    run.faster();
+}
+
+void Canvas::followRun() {
+    if (run.going() && !frameTimer.isActive()) {
+        frameTimer.start();
+    } else if (!run.going()) {
+        frameTimer.stop();
     }
-    followRun();
+    scheduleRepaint();
 }
 
 void Canvas::paintFrame() {
@@ -401,99 +155,6 @@ void Canvas::paintFrame() {
         return;
     }
     repaint();
-}
-
-void Canvas::update() {
-    std::lock_guard lock(runMutex);
-    try {
-        if (floatSolution.buffering()) {
-            tickLocked(floatSolution);
-        } else if (doubleSolution.buffering()) {
-            tickLocked(doubleSolution);
-        }
-    } catch (...) {
-        // A run whose tick failed cannot go on; whoever catches the exception reports it.
-        stopLocked();
-        throw;
-    }
-}
-
-template <typename T>
-void Canvas::tickLocked(ODESolution<T>& solution) {
-    // At the limit, or once diverged, the chain and the time stay where they stopped; the
-    // producer, no longer consumed, fills its queue and sleeps.
-    if (solution.exhausted() || runDiverged) {
-        return;
-    }
-    const std::int64_t now = clock->elapsed();
-    const std::int64_t ms = now - startOffset;
-    const T t = static_cast<T>(ms) / T(1000);
-    const auto [reached, state] =
-        solution.evalBefore(t, std::chrono::steady_clock::now() + tickBudget);
-    const bool exhausted = solution.exhausted();
-    if (reached < t && !exhausted) {
-        // Slow motion: the run time becomes the time delivered, rounded up to the clock's
-        // millisecond so that the next tick asks for no less. It only ever moves the offset on.
-        const auto delivered =
-            static_cast<std::int64_t>(std::ceil(static_cast<double>(reached) * 1000.0));
-        startOffset = now - delivered;
-    }
-    const T shownAt = exhausted ? argumentLimit(static_cast<T>(runStep)) : reached;
-
-    Pendulum p = runPendulum;
-    const int n = static_cast<int>(p.weightCnt());
-    const bool finite =
-        std::all_of(state.begin(), state.end(), [](T v) { return std::isfinite(v); });
-    const T range = static_cast<T>(runRange);
-    const bool inRange = finite && std::all_of(state.begin(), state.begin() + n,
-                                               [range](T x) { return std::abs(x) <= range; });
-    if (!inRange) {
-        // The picture and the time stay at the last state shown.
-        runDiverged = true;
-        {
-            std::lock_guard timeLock(timeMutex);
-            const auto at = static_cast<double>(shownAt);
-            divergedNotice = finite
-                                 ? StatusReadout::outOfRangeNotice(at, RANGE_CHAIN_LENGTHS, runRk4)
-                                 : StatusReadout::divergedNotice(at, runRk4);
-            slowMotion = false;
-        }
-        QMetaObject::invokeMethod(this, "showFreeze", Qt::QueuedConnection);
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        // Within the range, a float holds every deflection.
-        p.setDeflection(i, static_cast<float>(state[static_cast<std::size_t>(i)]));
-    }
-    {
-        std::lock_guard timeLock(timeMutex);
-        displayTime = static_cast<float>(shownAt);
-        if (exhausted) {
-            limitNotice = StatusReadout::timeLimitNotice(static_cast<double>(shownAt),
-                                                         std::is_same_v<T, double>);
-            slowMotion = false;
-        }
-    }
-    if (exhausted) {
-        QMetaObject::invokeMethod(this, "showFreeze", Qt::QueuedConnection);
-    }
-    {
-        std::lock_guard pendulumLock(pendulumMutex);
-        currentPendulum = std::move(p);
-    }
-    if (!exhausted) {
-        sampleRateLocked(now, static_cast<double>(shownAt));
-    }
-    // Queued by name: the call is made and carried inside Qt, with nothing of this thread's in it.
-    if (!tickShowPending.exchange(true)) {
-        QMetaObject::invokeMethod(this, "repaint", Qt::QueuedConnection);
-    }
-    if (!listeners.empty()) {
-        shownState.assign(state.begin(), state.end());
-        for (RunListener* listener : listeners) {
-            listener->stateShown(static_cast<double>(shownAt), shownState);
-        }
-    }
 }
 
 void Canvas::setSegmentCnt(int value) {
@@ -528,39 +189,39 @@ void Canvas::setNodeRadius(float value) {
 }
 
 void Canvas::setAmplitude(float value) {
-    amplitude = value;
+    run.setAmplitude(value);
 }
 
 void Canvas::setAngFrequency(float value) {
-    angFrequency = value;
+    run.setAngFrequency(value);
 }
 
 void Canvas::setViscosity(float value) {
-    viscosity = value;
+    run.setViscosity(value);
 }
 
 void Canvas::setDensity(float density) {
-    this->density = density;
+    run.setDensity(density);
 }
 
 void Canvas::setIntegrator(QString const& value) {
     if (value == QLatin1String("Euler")) {
-        integratorKind = 0;
+        run.setIntegratorKind(0);
     } else if (value == QLatin1String("RK4")) {
-        integratorKind = 1;
+        run.setIntegratorKind(1);
     }
 }
 
 void Canvas::setPrecision(QString const& value) {
     if (value == QLatin1String("Float")) {
-        precisionKind = 0;
+        run.setPrecisionKind(0);
     } else if (value == QLatin1String("Double")) {
-        precisionKind = 1;
+        run.setPrecisionKind(1);
     }
 }
 
 void Canvas::setStepExp(int exp) {
-    step = 1.0f / static_cast<float>(1 << exp);
+    run.setStep(1.0f / static_cast<float>(1 << exp));
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
@@ -579,7 +240,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
     }
     holdIndex = 0;
     scheduleRepaint();
-    // A hover test now: the node just released is highlighted as hovered at once.
+    // Re-test the hover at once, so the released node lights up without another move.
     checkHover(toLocal(event->position()));
 }
 
@@ -608,7 +269,8 @@ math::vector2<float> Canvas::toLocal(const QPointF& p) const {
 void Canvas::checkHover(math::vector2<float> m) {
     const int weightCnt = static_cast<int>(setupPendulum.weightCnt());
     if (holdIndex == 0) {
-        // The node's own disc, edge included; the lowest index wins; the anchor is never picked.
+        // A hit is a point inside a node's disc (rim included), not its highlight; the upper
+        // node wins where discs overlap, and the anchor is never a candidate.
         const float radiusSq = math::sq(setupPendulum.radius());
         int hovered = 0;
         for (int i = 1; i < weightCnt && hovered == 0; ++i) {
@@ -625,7 +287,7 @@ void Canvas::checkHover(math::vector2<float> m) {
 
     const int h = holdIndex;
     const math::vector2<float> above = setupPositions[static_cast<std::size_t>(h - 1)];
-    // Where the held node would be if it followed the pointer rigidly, never above its node.
+    // The grab point keeps its offset from the node; a node is never pulled above its parent.
     m -= grabOffset;
     m.y = std::max(m.y, above.y);
     const math::vector2<float> towards = m - above;
@@ -634,7 +296,7 @@ void Canvas::checkHover(math::vector2<float> m) {
         return;
     }
     const math::vector2<float> target = above + setupPendulum.length() * towards.normalized();
-    // The held node and every node below it move sideways by the same amount.
+    // A shift of everything from the held node down, so the lower chain keeps its shape.
     const float dx = target.x - setupPendulum.deflection(h);
     for (int j = h; j < weightCnt; ++j) {
         setupPendulum.setDeflection(j, setupPendulum.deflection(j) + dx);
@@ -668,8 +330,8 @@ void Canvas::copyPicture() {
 void Canvas::copyRun() {
     // Before any run, the columns that a run of the set-up chain would fill.
     QGuiApplication::clipboard()->setText(
-        record.hasRun() ? record.csv()
-                        : RunRecord::header(static_cast<int>(setupPendulum.weightCnt())));
+        run.record().hasRun() ? run.record().csv()
+                              : RunRecord::header(static_cast<int>(setupPendulum.weightCnt())));
 }
 
 void Canvas::initializeGL() {
@@ -704,15 +366,8 @@ void Canvas::paintGL() {
     glLoadIdentity();
     if (running()) {
         // Copies only: the update tick must not wait while we draw.
-        Pendulum shown = [this] {
-            std::lock_guard lock(pendulumMutex);
-            return currentPendulum;
-        }();
-        float t = 0.0f;
-        {
-            std::lock_guard lock(timeMutex);
-            t = displayTime;
-        }
+        const Pendulum shown = shownPendulum();
+        const float t = run.shownTime();
         // The run's own scale: a set-up change during the run must not resize its chain.
         paintPendulum(shown, HEIGHT / shown.totalLength());
         paintTime(t);

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include "run/run_notices.h"
+
 namespace zv {
 
 namespace {
@@ -72,63 +74,12 @@ StatusReadout::StatusReadout(const RunStatus& status) {
         readout << QStringLiteral("%1\u00d7 real time")
                        .arg(static_cast<double>(status.realTimeFactor), 0, 'f', 2);
     }
+    // The chosen speed, unless it is real time; a setting, so shown while stopped too.
+    const QString speed = RunNotices::speed(status.timeScale);
+    if (!speed.isEmpty()) {
+        readout << speed;
+    }
     noticeText = status.notice.isEmpty() ? fallbackNotice(status) : status.notice;
-}
-
-QString StatusReadout::timeLimitNotice(double limit, bool doublePrecision) {
-    const QString at = QString::number(limit, 'f', 0);
-    if (doublePrecision) {
-        return QStringLiteral(
-                   "Double-precision time limit reached at %1 s: the simulated time can no longer "
-                   "advance with this step. Press Stop, choose a coarser step, then Start.")
-            .arg(at);
-    }
-    return QStringLiteral(
-               "Single-precision time limit reached at %1 s: the simulated time can no longer "
-               "advance with this step. Press Stop, choose \"Double\" precision or a coarser step, "
-               "then Start.")
-        .arg(at);
-}
-
-QString StatusReadout::divergedNotice(double at, bool rk4) {
-    const QString when = QString::number(at, 'f', 1);
-    if (rk4) {
-        return QStringLiteral(
-                   "The method diverged at %1 s: the numbers grew without bound. Press Stop, "
-                   "choose a smaller step, then Start.")
-            .arg(when);
-    }
-    return QStringLiteral(
-               "The method diverged at %1 s: the numbers grew without bound. Press Stop, choose "
-               "\"RK4\" or a smaller step, then Start.")
-        .arg(when);
-}
-
-QString StatusReadout::outOfRangeNotice(double at, double chainLengths, bool rk4) {
-    const QString when = QString::number(at, 'f', 1);
-    const QString times = QString::number(chainLengths, 'f', 0);
-    if (rk4) {
-        // RK4 gets there by a coarse step with strong drag, or by a driven resonance left
-        // undamped for many minutes.
-        return QStringLiteral(
-                   "At %1 s the chain swung out to %2 times its length, far beyond the small "
-                   "swings its equations describe. Press Stop, choose a smaller step or some "
-                   "viscosity, then Start.")
-            .arg(when, times);
-    }
-    return QStringLiteral(
-               "The method diverged at %1 s: the chain swung out to %2 times its length, far "
-               "beyond the small swings its equations describe. Press Stop, choose \"RK4\" or a "
-               "smaller step, then Start.")
-        .arg(when, times);
-}
-
-QString StatusReadout::slowMotionNotice(float factor) {
-    const int percent = std::max(1, static_cast<int>(std::lround(100.0f * factor)));
-    return QStringLiteral(
-               "Slow motion: this computer cannot integrate the chain in real time, so the run "
-               "shows %1% of real time. Fewer segments or a coarser step run faster.")
-        .arg(percent);
 }
 
 void StatusReadout::paint(QPainter& painter, QSize size, int top) const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/integrator_factory.h"
 #include "analysis/normal_modes.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
@@ -151,7 +152,7 @@ TEST(EnergyBalanceTest, MisuseIsReported) {
 // 1 − (ω·h)⁶/72 + (ω·h)⁸/576. So after N steps the total is Σ_k E_k(0)·g_k^N exactly: flat for
 // RK4 (within N·(ω·h)⁶/72) and growing for Euler.
 
-enum class Method { Euler, RK4 };
+using zv::test::Method;
 
 double energyGain(Method method, double theta) {
     const std::complex<double> z(0, theta);
@@ -179,12 +180,8 @@ TEST_P(IntegratorEnergyTest, TotalEnergyFollowsEachModesGain) {
     const int steps = static_cast<int>(RUN_SECONDS / h);
 
     zv::ODE<double>::Point point(0.0, deflectedState(c.segments));
-    std::unique_ptr<zv::Integrator<double>> integrator;
-    if (c.method == Method::Euler) {
-        integrator = std::make_unique<zv::EulerIntegrator<double>>(h);
-    } else {
-        integrator = std::make_unique<zv::RK4Integrator<double>>(h);
-    }
+    const std::unique_ptr<zv::Integrator<double>> integrator =
+        zv::test::makeIntegrator(c.method, h);
     zv::EnergyBalance balance(p);
     const double initial = balance.addSample(point.t, point.y).total;
     const Eigen::VectorXd modal = modes.project(point.y, 0.0, p.nodeMass).energy;

@@ -14,10 +14,10 @@
 #include <cmath>
 #include <memory>
 
+#include "support/manual_clock.h"
 #include "../view/canvas_peer.h"
 #include "../view/frame_pixels.h"
 #include "../view/gl_driver_pin.h"
-#include "../view/manual_clock.h"
 #include "analysis/energy_balance.h"
 #include "analysis/normal_modes.h"
 #include "analysis_view/analysis_text.h"
@@ -174,7 +174,7 @@ zv::test::ManualClock* manualClockFor(const Window& w) {
     auto owned = std::make_unique<zv::test::ManualClock>();
     zv::test::ManualClock* clock = owned.get();
     w.canvas->setClock(std::move(owned));
-    zv::CanvasPeer::setTickBudget(*w.canvas, std::chrono::milliseconds(TIMEOUT_MS));
+    w.canvas->driver().setTickBudget(std::chrono::milliseconds(TIMEOUT_MS));
     return clock;
 }
 
@@ -199,7 +199,7 @@ void restore(const Window& w) {
     w.panel->setDefault();
     w.canvas->setSetupDeflections(std::vector<float>(zv::Interface::DEFAULT_SEGMENT_COUNT + 1, 0));
     w.canvas->setClock(std::make_unique<zv::test::ManualClock>());
-    zv::CanvasPeer::setTickBudget(*w.canvas, std::chrono::milliseconds(1000 / 30));
+    w.canvas->driver().setTickBudget(std::chrono::milliseconds(1000 / 30));
 }
 
 class AnalysisViewTest : public QObject {
@@ -359,7 +359,7 @@ private slots:
         auto owned = std::make_unique<zv::test::ManualClock>();
         zv::test::ManualClock* clock = owned.get();
         w.canvas->setClock(std::move(owned));
-        zv::CanvasPeer::setTickBudget(*w.canvas, std::chrono::milliseconds(TIMEOUT_MS));
+        w.canvas->driver().setTickBudget(std::chrono::milliseconds(TIMEOUT_MS));
         QTest::mouseClick(w.button("Start"), Qt::LeftButton);
         QVERIFY(!excite->isEnabled());
         zv::RunAnalysis::Snapshot s;

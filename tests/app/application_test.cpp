@@ -12,9 +12,9 @@
 #include <QVariant>
 #include <QtTest>
 
+#include "support/manual_clock.h"
 #include "../view/canvas_peer.h"
 #include "../view/gl_driver_pin.h"
-#include "../view/manual_clock.h"
 #include "app/central_widget.h"
 #include "panel/interface.h"
 #include "view/canvas.h"
@@ -58,14 +58,14 @@ struct CanvasValues {
         v.length = setup.length();
         v.mass = setup.mass();
         v.radius = setup.radius();
-        v.angFrequency = zv::CanvasPeer::angFrequency(c);
-        v.amplitude = zv::CanvasPeer::amplitude(c);
-        v.viscosity = zv::CanvasPeer::viscosity(c);
-        v.density = zv::CanvasPeer::density(c);
-        v.step = zv::CanvasPeer::step(c);
+        v.angFrequency = c.driver().settings().angFrequency;
+        v.amplitude = c.driver().settings().amplitude;
+        v.viscosity = c.driver().settings().viscosity;
+        v.density = c.driver().settings().density;
+        v.step = c.driver().settings().step;
         v.scale = zv::CanvasPeer::scale(c);
-        v.integrator = zv::CanvasPeer::integratorKind(c);
-        v.precision = zv::CanvasPeer::precisionKind(c);
+        v.integrator = c.driver().settings().integratorKind;
+        v.precision = c.driver().settings().precisionKind;
         return v;
     }
 
@@ -220,13 +220,13 @@ private slots:
         QCOMPARE(setup.mass(), 1.0f);
         QCOMPARE(setup.radius(), 0.25f);
         QCOMPARE(zv::CanvasPeer::scale(*view), 100.0f / 6.0f);
-        QCOMPARE(zv::CanvasPeer::angFrequency(*view), 20.0f);
-        QCOMPARE(zv::CanvasPeer::amplitude(*view), 0.0f);
-        QCOMPARE(zv::CanvasPeer::viscosity(*view), 0.0f);
-        QCOMPARE(zv::CanvasPeer::density(*view), 0.0f);
-        QCOMPARE(zv::CanvasPeer::integratorKind(*view), 0);
-        QCOMPARE(zv::CanvasPeer::precisionKind(*view), 0);
-        QCOMPARE(zv::CanvasPeer::step(*view), 0.001953125f);
+        QCOMPARE(view->driver().settings().angFrequency, 20.0f);
+        QCOMPARE(view->driver().settings().amplitude, 0.0f);
+        QCOMPARE(view->driver().settings().viscosity, 0.0f);
+        QCOMPARE(view->driver().settings().density, 0.0f);
+        QCOMPARE(view->driver().settings().integratorKind, 0);
+        QCOMPARE(view->driver().settings().precisionKind, 0);
+        QCOMPARE(view->driver().settings().step, 0.001953125f);
         QCOMPARE(zv::CanvasPeer::setupPositions(*view).size(), std::size_t{4});
         QCOMPARE(zv::CanvasPeer::setupPositions(*view).back().y, 6.0f);
     }

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "support/integrator_factory.h"
 #include "numerics/ode.h"
 #include "support/plain_steppers.h"
 
@@ -70,7 +71,7 @@ std::vector<T> rippledState(std::size_t segments) {
     return y;
 }
 
-enum class Method { Euler, RK4 };
+using zv::test::Method;
 
 template <typename T>
 class FastPathTest : public ::testing::Test {};
@@ -87,13 +88,8 @@ TYPED_TEST(FastPathTest, TenThousandStepsOfTheChainEqualThePlainPath) {
     const T h = std::ldexp(T(1), -16);
     const PendulumODEFun<T> f = workingChain<T>();
     for (const Method method : {Method::Euler, Method::RK4}) {
-        SCOPED_TRACE(method == Method::Euler ? "Euler" : "RK4");
-        std::unique_ptr<zv::Integrator<T>> integrator;
-        if (method == Method::Euler) {
-            integrator = std::make_unique<zv::EulerIntegrator<T>>(h);
-        } else {
-            integrator = std::make_unique<zv::RK4Integrator<T>>(h);
-        }
+        SCOPED_TRACE(zv::test::nameOf(method));
+        const std::unique_ptr<zv::Integrator<T>> integrator = zv::test::makeIntegrator(method, h);
         Point<T> fast(T(0), rippledState<T>(SEGMENTS));
         Point<T> plain = fast;
         for (int step = 1; step <= STEPS; ++step) {

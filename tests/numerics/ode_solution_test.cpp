@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/integrator_factory.h"
 #include "checks.h"
 
 namespace {
@@ -101,15 +102,8 @@ private:
     std::unique_ptr<Integrator<T>> inner;
 };
 
-enum class Method { Euler, RK4 };
-
-template <typename T>
-std::unique_ptr<Integrator<T>> makeIntegrator(Method method, T step) {
-    if (method == Method::Euler) {
-        return std::make_unique<EulerIntegrator<T>>(step);
-    }
-    return std::make_unique<RK4Integrator<T>>(step);
-}
+using zv::test::makeIntegrator;
+using zv::test::Method;
 
 template <typename T>
 class ODESolutionTest : public ::testing::Test {

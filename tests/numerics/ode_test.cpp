@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "support/integrator_factory.h"
+
 namespace {
 
 // Tolerance. One RK4 step on y' = y rounds about a dozen T operations on values near 1; the
@@ -19,18 +21,11 @@ constexpr int STEP_EXPS[] = {6, 9, 16};
 template <typename T>
 using Point = typename zv::ODE<T>::Point;
 
-enum class Method { Euler, RK4 };
+using zv::test::makeIntegrator;
+using zv::test::Method;
 
 const char* name(Method m) {
-    return m == Method::Euler ? "Euler" : "RK4";
-}
-
-template <typename T>
-std::unique_ptr<zv::Integrator<T>> makeIntegrator(Method m, T step) {
-    if (m == Method::Euler) {
-        return std::make_unique<zv::EulerIntegrator<T>>(step);
-    }
-    return std::make_unique<zv::RK4Integrator<T>>(step);
+    return zv::test::nameOf(m);
 }
 
 template <typename T>

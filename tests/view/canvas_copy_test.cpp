@@ -13,18 +13,15 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "support/canvas_rig.h"
 #include "canvas_peer.h"
 #include "gl_driver_pin.h"
-#include "manual_clock.h"
 
 namespace {
 
 using zv::Canvas;
 using zv::CanvasPeer;
-using zv::test::deflectionsOf;
-
-constexpr int CANVAS_WIDTH = 600;
-constexpr int CANVAS_HEIGHT = 720;
+using namespace zv::test;
 
 // A bound on waits for the display and on a tick's wait for the integration, which sanitizers and
 // a loaded machine slow down.
@@ -40,23 +37,15 @@ const QString HEADER = QStringLiteral("t (s),x0 (m),x1 (m),x2 (m),x3 (m)");
 
 // The canvas in a window of its own, active as under the user's hands, on a clock the test
 // moves.
-struct Rig {
-    Canvas canvas{30, nullptr};
-    zv::test::ManualClock* clock = nullptr;  // owned by the canvas
-
-    Rig() {
-        auto manual = std::make_unique<zv::test::ManualClock>();
-        clock = manual.get();
-        canvas.setClock(std::move(manual));
-        // Each tick reaches the time asked for, however slowly the machine integrates: a tick
-        // out of time would turn the run into slow motion, whose rows fall behind the clock.
-        CanvasPeer::setTickBudget(canvas, std::chrono::milliseconds(SCREEN_TIMEOUT_MS));
+// Each tick reaches the time asked for, however slowly the machine integrates: a tick out of
+// time would turn the run into slow motion, whose rows fall behind the clock.
+struct Rig : CanvasRig {
+    Rig() : CanvasRig(std::chrono::milliseconds(SCREEN_TIMEOUT_MS)) {
         canvas.setSegmentCnt(3);
         canvas.setSegmentLength(2.0f);
         canvas.setNodeRadius(0.25f);
         canvas.setStepExp(STEP_EXP);
         canvas.setSetupDeflections(DEFLECTIONS);
-        canvas.setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
         canvas.activateWindow();
     }
@@ -66,11 +55,6 @@ struct Rig {
     void clickAndPress(Qt::KeyboardModifiers modifiers) {
         QTest::mouseClick(canvas.windowHandle(), Qt::LeftButton, {}, QPoint(40, 400));
         QTest::keyClick(canvas.windowHandle(), Qt::Key_C, modifiers);
-    }
-
-    void tickAt(std::int64_t ms) {
-        clock->advance(ms - clock->elapsed());
-        canvas.update();
     }
 };
 

@@ -23,11 +23,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "support/manual_clock.h"
 #include "app/application.h"
 #include "app/entry.h"
 #include "canvas_peer.h"
 #include "gl_driver_pin.h"
-#include "manual_clock.h"
 
 namespace {
 
@@ -74,11 +74,10 @@ private:
 
 template <typename T>
 void plantThrowingEquation(zv::Canvas& canvas, int failAt) {
-    zv::CanvasPeer::wrapEquation(
-        canvas, std::function<std::unique_ptr<zv::ODEFun<T>>(std::unique_ptr<zv::ODEFun<T>>)>(
-                    [failAt](std::unique_ptr<zv::ODEFun<T>> f) -> std::unique_ptr<zv::ODEFun<T>> {
-                        return std::make_unique<ThrowingEquation<T>>(std::move(f), failAt);
-                    }));
+    canvas.driver().wrapEquation(zv::RunDriver::EquationWrap<T>(
+        [failAt](std::unique_ptr<zv::ODEFun<T>> f) -> std::unique_ptr<zv::ODEFun<T>> {
+            return std::make_unique<ThrowingEquation<T>>(std::move(f), failAt);
+        }));
 }
 
 }  // namespace
@@ -101,7 +100,7 @@ int main(int argc, char** argv) {
         auto* poll = new QTimer(&app);
         QObject::connect(poll, &QTimer::timeout, &app, [canvas, clock, poll, mode] {
             if (mode == "tick") {
-                if (zv::CanvasPeer::displayTime(*canvas) >= 2.0f) {
+                if (canvas->driver().shownTime() >= 2.0f) {
                     poll->stop();
                     clock->advance(-1000);
                     return;

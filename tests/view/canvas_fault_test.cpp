@@ -4,7 +4,7 @@
 // canvas_driver_test because a process that has threads of its own cannot start another under
 // ThreadSanitizer.
 
-#include "view/canvas_updater.h"
+#include "run/run_updater.h"
 
 #include <QtTest>
 

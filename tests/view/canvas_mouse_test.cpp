@@ -12,10 +12,10 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "support/canvas_rig.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
-#include "manual_clock.h"
 
 namespace {
 
@@ -28,10 +28,6 @@ using namespace zv::test;
 // model units in single precision: a few units in the last place of each.
 constexpr float POSITION_TOLERANCE = 1e-4f;
 
-constexpr int CANVAS_WIDTH = 600;
-constexpr int CANVAS_HEIGHT = 720;
-constexpr double VIEW_WIDTH = 130.0 * CANVAS_WIDTH / CANVAS_HEIGHT;
-
 // The panel's first chain: 3 segments of length 2 with nodes of radius 0.25, drawn at a scale of
 // 100 / 6; node i hangs at (0, 2i).
 constexpr int SEGMENTS = 3;
@@ -43,7 +39,9 @@ constexpr double PIXEL = 130.0 / CANVAS_HEIGHT / SCALE;
 
 // The pixel nearest to a point of the model, through the projection and the drawing scale.
 QPoint pixelOf(double x, double y) {
-    return {static_cast<int>(std::lround((x * SCALE / VIEW_WIDTH + 0.5) * CANVAS_WIDTH)),
+    constexpr double viewWidth =
+        130.0 * CANVAS_WIDTH / CANVAS_HEIGHT;  // in double, unlike the rig's
+    return {static_cast<int>(std::lround((x * SCALE / viewWidth + 0.5) * CANVAS_WIDTH)),
             static_cast<int>(std::lround((y * SCALE + 15.0) / 130.0 * CANVAS_HEIGHT))};
 }
 
@@ -53,22 +51,18 @@ QPoint nodePixel(const Canvas& canvas, int i) {
 }
 
 // The panel's first chain in a canvas of the main window's size, on a clock the test moves.
-struct Rig {
-    MoveWatch watch;  // outlives the canvas it watches
-    Canvas canvas{30, nullptr};
-    zv::test::ManualClock* clock = nullptr;  // owned by the canvas
+struct Rig : CanvasRig {
+    MoveWatch watch;
 
     Rig() {
-        auto manual = std::make_unique<zv::test::ManualClock>();
-        clock = manual.get();
-        canvas.setClock(std::move(manual));
         canvas.setSegmentCnt(SEGMENTS);
         canvas.setSegmentLength(LENGTH);
         canvas.setNodeRadius(RADIUS);
         canvas.installEventFilter(&watch);
-        canvas.setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
     }
+    // The watch goes before the canvas it watches.
+    ~Rig() { canvas.removeEventFilter(&watch); }
 
     // The events go to the canvas's window as the display server would hand them to Qt, and
     // arrive before these return. Qt sends no move to where its pointer already is, which may
@@ -115,7 +109,7 @@ private slots:
         QTest::addRow("bottom node") << 3 << 0.0 << 0.0 << 3;
         QTest::addRow("middle node") << 2 << 0.0 << 0.0 << 2;
         QTest::addRow("inside the edge of the disc") << 3 << 0.23 << 0.0 << 3;
-        // The hit area is the node's disc, not the larger highlight around it.
+        // 0.28 lies inside the highlight's 1.1 radii but outside the 0.25 disc: a miss.
         QTest::addRow("just outside the disc") << 3 << 0.28 << 0.0 << 0;
         QTest::addRow("between two nodes") << 1 << 0.0 << 1.0 << 0;
         QTest::addRow("anchor") << 0 << 0.0 << 0.0 << 0;
@@ -188,12 +182,12 @@ private slots:
         QTest::addRow("middle node to the right") << 2 << 1.0 << 0.0;
         QTest::addRow("middle node to the left and down") << 2 << -0.8 << 0.5;
         QTest::addRow("middle node far out") << 2 << 6.0 << 0.0;
-        // Above the node it hangs from: level with it, a segment to the side.
+        // Dragged higher than its parent: it ends beside the parent, one segment away.
         QTest::addRow("middle node above its node") << 2 << 1.0 << -3.0;
     }
 
-    // The held node stays a segment from the node above, on the lower half of that circle,
-    // towards the pointer; the nodes below move sideways with it, those above stay.
+    // The held node swings on its segment towards the pointer, never above its parent; what
+    // hangs below shifts with it, what is above stays put.
     void dragSwingsTheNodeAroundTheOneAbove() {
         QFETCH(int, node);
         QFETCH(double, dx);
@@ -208,7 +202,7 @@ private slots:
         rig.press(Qt::LeftButton, press);
         QVERIFY(rig.moveTo(press + moveBy));
 
-        // Where the node would be if it followed the pointer, kept from rising above its node.
+        // The pointer's place for the node, clamped to the parent's height.
         const Vec above = before[static_cast<std::size_t>(node - 1)];
         const double mx = before[static_cast<std::size_t>(node)].x + moveBy.x() * PIXEL;
         const double my = std::max<double>(
@@ -270,8 +264,8 @@ private slots:
         QTest::addRow("paused") << true;
     }
 
-    // During a run, going or paused, nothing the mouse does changes the chain or the indices,
-    // which the start cleared; after Stop the mouse works again on the set-up chain.
+    // While a run is active the mouse changes nothing (Start cleared the highlight); once
+    // stopped, dragging edits the set-up chain again.
     void runIgnoresTheMouse() {
         QFETCH(bool, paused);
         Rig rig;

@@ -1,17 +1,13 @@
 #pragma once
-// The test suites' access to a canvas's state, and the deflections of a pendulum as a list. Canvas
-// names this struct as a friend, so it lives in namespace zv rather than in a test's anonymous
-// namespace. What the update tick writes is read under the lock the tick writes it with.
+// The test suites' access to what a canvas keeps to itself (the set-up chain as drawn, the mouse's
+// indices, the view's scale), and the deflections of a pendulum as a list. Canvas names this
+// struct as a friend, so it lives in namespace zv rather than in a test's anonymous namespace.
+// The run's state is the driver's, read through its public getters.
 
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <utility>
 #include <vector>
 
 #include <QPointF>
-#include <QString>
+#include <QTimer>
 
 #include "view/canvas.h"
 
@@ -23,13 +19,6 @@ struct CanvasPeer {
         return c.setupPositions;
     }
     static float scale(const Canvas& c) { return c.scale; }
-    static float step(const Canvas& c) { return c.step; }
-    static int integratorKind(const Canvas& c) { return c.integratorKind; }
-    static int precisionKind(const Canvas& c) { return c.precisionKind; }
-    static float angFrequency(const Canvas& c) { return c.angFrequency; }
-    static float amplitude(const Canvas& c) { return c.amplitude; }
-    static float viscosity(const Canvas& c) { return c.viscosity; }
-    static float density(const Canvas& c) { return c.density; }
     static float viewWidth(const Canvas& c) { return c.viewWidth; }
     static int& hoverIndex(Canvas& c) { return c.hoverIndex; }
     static int& holdIndex(Canvas& c) { return c.holdIndex; }
@@ -38,40 +27,10 @@ struct CanvasPeer {
     static math::vector2<float> toLocal(const Canvas& c, const QPointF& p) { return c.toLocal(p); }
     static void checkHover(Canvas& c, math::vector2<float> m) { c.checkHover(m); }
 
-    static Pendulum currentPendulum(Canvas& c) {
-        std::lock_guard lock(c.pendulumMutex);
-        return c.currentPendulum;
-    }
+    // The chain the canvas paints during a run.
+    static Pendulum currentPendulum(Canvas& c) { return c.shownPendulum(); }
     // The timer that repaints while no tick brings fresh states.
     static QTimer& frameTimer(Canvas& c) { return c.frameTimer; }
-    static float displayTime(Canvas& c) {
-        std::lock_guard lock(c.timeMutex);
-        return c.displayTime;
-    }
-    static QString limitNotice(Canvas& c) {
-        std::lock_guard lock(c.timeMutex);
-        return c.limitNotice;
-    }
-    // The longest a tick waits for the producer, from the next fresh start on. Tests that
-    // check exact run times on a manual clock give a generous one, so that a loaded machine
-    // does not turn them into slow motion.
-    static void setTickBudget(Canvas& c, std::chrono::milliseconds budget) {
-        c.testTickBudget = budget;
-    }
-    // Wraps the equation of every later fresh start in the given precision. Set while stopped.
-    static void wrapEquation(
-        Canvas& c,
-        std::function<std::unique_ptr<ODEFun<float>>(std::unique_ptr<ODEFun<float>>)> wrap) {
-        c.wrapFloatEquation = std::move(wrap);
-    }
-    static void wrapEquation(
-        Canvas& c,
-        std::function<std::unique_ptr<ODEFun<double>>(std::unique_ptr<ODEFun<double>>)> wrap) {
-        c.wrapDoubleEquation = std::move(wrap);
-    }
-    // running() and buffering() of the solutions read atomic flags.
-    static const ODESolution<float>& floatSolution(const Canvas& c) { return c.floatSolution; }
-    static const ODESolution<double>& doubleSolution(const Canvas& c) { return c.doubleSolution; }
 };
 
 }  // namespace zv

@@ -8,14 +8,17 @@
 #include <QImage>
 #include <QMetaMethod>
 #include <QOpenGLContext>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
+#include "support/manual_clock.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
-#include "manual_clock.h"
+#include "view/status_readout.h"
 
 namespace {
 
@@ -49,6 +52,7 @@ class CanvasTest : public QObject {
 private slots:
     void cleanupTestCase() { zv::test::keepGlDriverLoaded(); }
 
+    // The panel's fifteen in their order, then the time scale's two.
     void metaObjectOffersTheFifteenSlotsInOrder() {
         Canvas canvas(30, nullptr);
         const QMetaObject* meta = canvas.metaObject();
@@ -61,12 +65,12 @@ private slots:
                 own << QString::fromLatin1(method.methodSignature());
             }
         }
-        QCOMPARE(own, QStringList({"start()", "stop()", "pause()", "update()", "setSegmentCnt(int)",
-                                   "setSegmentLength(float)", "setNodeMass(float)",
-                                   "setNodeRadius(float)", "setAmplitude(float)",
-                                   "setAngFrequency(float)", "setViscosity(float)",
-                                   "setDensity(float)", "setIntegrator(QString)",
-                                   "setPrecision(QString)", "setStepExp(int)"}));
+        QCOMPARE(own, QStringList(
+                          {"start()", "stop()", "pause()", "update()", "setSegmentCnt(int)",
+                           "setSegmentLength(float)", "setNodeMass(float)", "setNodeRadius(float)",
+                           "setAmplitude(float)", "setAngFrequency(float)", "setViscosity(float)",
+                           "setDensity(float)", "setIntegrator(QString)", "setPrecision(QString)",
+                           "setStepExp(int)", "slowerRun()", "fasterRun()"}));
     }
 
     void setSegmentCntClearsDeflectionsAndRescales_data() {
@@ -135,10 +139,10 @@ private slots:
         canvas.setAmplitude(0.5f);
         canvas.setViscosity(0.25f);
         canvas.setDensity(1000.0f);
-        QCOMPARE(CanvasPeer::angFrequency(canvas), 20.0f);
-        QCOMPARE(CanvasPeer::amplitude(canvas), 0.5f);
-        QCOMPARE(CanvasPeer::viscosity(canvas), 0.25f);
-        QCOMPARE(CanvasPeer::density(canvas), 1000.0f);
+        QCOMPARE(canvas.driver().settings().angFrequency, 20.0f);
+        QCOMPARE(canvas.driver().settings().amplitude, 0.5f);
+        QCOMPARE(canvas.driver().settings().viscosity, 0.25f);
+        QCOMPARE(canvas.driver().settings().density, 1000.0f);
     }
 
     void setStepExpGivesAPowerOfTwo_data() {
@@ -154,9 +158,9 @@ private slots:
         QFETCH(int, exp);
         QFETCH(float, step);
         Canvas canvas(30, nullptr);
-        QCOMPARE(CanvasPeer::step(canvas), 0.0001f);
+        QCOMPARE(canvas.driver().settings().step, 0.0001f);
         canvas.setStepExp(exp);
-        QCOMPARE(CanvasPeer::step(canvas), step);
+        QCOMPARE(canvas.driver().settings().step, step);
     }
 
     void kindsMatchTheExactTexts_data() {
@@ -185,8 +189,8 @@ private slots:
         canvas.setPrecision(fromRk4Double ? "Double" : "Float");
         canvas.setIntegrator(integrator);
         canvas.setPrecision(precision);
-        QCOMPARE(CanvasPeer::integratorKind(canvas), integratorKind);
-        QCOMPARE(CanvasPeer::precisionKind(canvas), precisionKind);
+        QCOMPARE(canvas.driver().settings().integratorKind, integratorKind);
+        QCOMPARE(canvas.driver().settings().precisionKind, precisionKind);
     }
 
     void indicesOfVanishedNodesAreForgotten_data() {
@@ -306,6 +310,50 @@ private slots:
         QVERIFY(light(running, thirdLine));
         canvas.stop();
         VERIFY_PIXEL(canvas.grabFramebuffer(), thirdLine, BACKGROUND);
+    }
+
+    void bracketKeysSetTheSpeedFromAnywhereInTheWindow_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("line");  // the readout's third line; empty: none
+        QTest::addRow("] doubles") << QList<int>{Qt::Key_BracketRight} << 2.0 << "2\u00d7 speed";
+        QTest::addRow("[ halves") << QList<int>{Qt::Key_BracketLeft} << 0.5 << "1/2\u00d7 speed";
+        QTest::addRow("four ] stop at 8") << QList<int>{Qt::Key_BracketRight, Qt::Key_BracketRight,
+                                                        Qt::Key_BracketRight, Qt::Key_BracketRight}
+                                          << 8.0 << "8\u00d7 speed";
+        QTest::addRow("] then [ is real time")
+            << QList<int>{Qt::Key_BracketRight, Qt::Key_BracketLeft} << 1.0 << "";
+    }
+
+    // The keys work wherever the focus is in the canvas's window (here on a button beside it),
+    // and the readout tells a speed other than real time, while stopped too.
+    void bracketKeysSetTheSpeedFromAnywhereInTheWindow() {
+        QFETCH(QList<int>, keys);
+        QFETCH(double, scale);
+        QFETCH(QString, line);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* canvas = new Canvas(30, &window);
+        auto* button = new QPushButton(QStringLiteral("Elsewhere"), &window);
+        canvas->setMinimumSize(CANVAS_WIDTH, CANVAS_HEIGHT);
+        layout->addWidget(canvas);
+        layout->addWidget(button);
+        QSignalSpy changed(canvas, &Canvas::timeScaleChanged);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        for (int key : keys) {
+            QTest::keyClick(button, static_cast<Qt::Key>(key));
+        }
+        QCOMPARE(canvas->driver().timeScale(), scale);
+        QCOMPARE(changed.count(), keys.size() == 4 ? 3 : static_cast<int>(keys.size()));
+        QCOMPARE(changed.last().first().toDouble(), scale);
+        const QStringList lines = zv::StatusReadout(canvas->status()).lines();
+        QCOMPARE(lines.size(), line.isEmpty() ? 2 : 3);
+        if (!line.isEmpty()) {
+            QCOMPARE(lines.last(), line);
+        }
     }
 
     // With no run going, a changed radius reaches the screen by itself: the change asks for its

@@ -118,24 +118,6 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("at");      // the time it names
         QTest::addColumn<QString>("remedy");  // what to choose, in the panel's own words
-        QTest::addRow("single-precision limit")
-            << StatusReadout::timeLimitNotice(256.0, false) << "256 s"
-            << "\"Double\" precision";
-        QTest::addRow("double-precision limit")
-            << StatusReadout::timeLimitNotice(4194304.0, true) << "4194304 s"
-            << "a coarser step";
-        QTest::addRow("Euler's numbers overflowed")
-            << StatusReadout::divergedNotice(103.0, false) << "103.0 s"
-            << "\"RK4\"";
-        QTest::addRow("RK4's numbers overflowed")
-            << StatusReadout::divergedNotice(3.5, true) << "3.5 s"
-            << "a smaller step";
-        QTest::addRow("Euler's chain out of range")
-            << StatusReadout::outOfRangeNotice(29.0, 1000.0, false) << "29.0 s"
-            << "\"RK4\"";
-        QTest::addRow("RK4's chain out of range")
-            << StatusReadout::outOfRangeNotice(1300.0, 1000.0, true) << "1300.0 s"
-            << "a smaller step";
         QTest::addRow("fallback for divergence") <<
             [] {
                 RunStatus s = statusOf(State::Running, 1.0f);
@@ -152,8 +134,8 @@ private slots:
                                                 << "a coarser step";
     }
 
-    // A frozen run can only be stopped: every notice on one says to press Stop first, then to
-    // choose, then to Start, and never to "Start again" while Start is not offered.
+    // The readout's own words for a frozen run, when it is given none, follow the driver's
+    // notices (run_notices_test): Stop first, then the choice, then Start.
     void noticesNameTheButtonsAsTheyAre() {
         QFETCH(QString, notice);
         QFETCH(QString, at);
@@ -165,21 +147,6 @@ private slots:
         if (!at.isEmpty()) {
             QVERIFY2(notice.contains(" " + at), qPrintable(notice));
         }
-    }
-
-    void slowMotionNoticeGivesThePercentage_data() {
-        QTest::addColumn<float>("factor");
-        QTest::addColumn<QString>("percent");
-        QTest::addRow("half") << 0.5f << "50%";
-        QTest::addRow("rounded") << 0.466f << "47%";
-        QTest::addRow("never below one percent") << 0.001f << "1%";
-    }
-
-    void slowMotionNoticeGivesThePercentage() {
-        QFETCH(float, factor);
-        QFETCH(QString, percent);
-        const QString notice = StatusReadout::slowMotionNotice(factor);
-        QVERIFY2(notice.contains(" " + percent + " of real time"), qPrintable(notice));
     }
 
     void noticeInPlainWords_data() {

@@ -1,4 +1,4 @@
-#include "view/rethrow_on_gui_thread.h"
+#include "run/rethrow_on_gui_thread.h"
 
 #include <deque>
 #include <mutex>

@@ -1,7 +1,7 @@
 #pragma once
 // A run clock that stands still until the test moves it, so that run times are exact and no
-// test sleeps for them. The canvas reads it on the updater thread while the test moves it on its
-// own: both values are atomic.
+// test sleeps for them. The run driver reads it on the updater thread while the test moves it on
+// its own: both values are atomic.
 
 #include <atomic>
 #include <cstdint>

@@ -1,18 +1,18 @@
 #pragma once
-// Runs the canvas's update tick on the updater thread, where it lives.
+// Runs the run driver's tick on the updater thread, where it lives.
 
 #include <QObject>
 
 namespace zv {
 
-class Canvas;
+class RunDriver;
 
-class CanvasUpdater : public QObject {
+class RunUpdater : public QObject {
     Q_OBJECT
 
 public:
-    // The canvas is borrowed; it outlives the updater thread.
-    explicit CanvasUpdater(Canvas* canvas);
+    // The driver is borrowed; it outlives the updater thread.
+    explicit RunUpdater(RunDriver* driver);
 
 public slots:
     // One tick. An exception from it would end the process on this thread, which has nothing
@@ -20,7 +20,7 @@ public slots:
     void update();
 
 private:
-    Canvas* canvas;  // not owned
+    RunDriver* driver;  // not owned
 };
 
 }  // namespace zv

@@ -1,0 +1,30 @@
+#pragma once
+// The plain words the user is told about a run that froze or fell behind. Plain functions of
+// their numbers, so that they are checked without a window; the run driver picks one, the
+// status readout shows it.
+//
+// A run frozen at the time limit or by divergence can only be stopped (the panel offers Stop
+// alone then), so each frozen notice says to press Stop before choosing and starting again.
+
+#include <QString>
+
+namespace zv {
+
+class RunNotices {
+public:
+    // Times are in run seconds.
+    // The step can no longer advance the run's time, which stands at `limit`.
+    static QString timeLimit(double limit, bool doublePrecision);
+    // The state stopped being finite at `at`.
+    static QString diverged(double at, bool rk4);
+    // The chain swung out to `chainLengths` times its length, out of every range the
+    // small-deflection equations mean anything in, at `at`.
+    static QString outOfRange(double at, double chainLengths, bool rk4);
+    // The run shows `factor` of real time, short of the chosen `scale` (1: real time), since
+    // the integration cannot keep up.
+    static QString slowMotion(float factor, double scale = 1.0);
+    // The chosen time scale as the readout shows it, "2× speed" or "1/4× speed"; empty at 1.
+    static QString speed(double scale);
+};
+
+}  // namespace zv

@@ -1,0 +1,105 @@
+#include "run/run_notices.h"
+
+#include <QtTest>
+
+namespace {
+
+using zv::RunNotices;
+
+class RunNoticesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noticesNameTheButtonsAsTheyAre_data() {
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("at");      // the time it names
+        QTest::addColumn<QString>("remedy");  // what to choose, in the panel's own words
+        QTest::addRow("single-precision limit") << RunNotices::timeLimit(256.0, false) << "256 s"
+                                                << "\"Double\" precision";
+        QTest::addRow("double-precision limit")
+            << RunNotices::timeLimit(4194304.0, true) << "4194304 s"
+            << "a coarser step";
+        QTest::addRow("Euler's numbers overflowed")
+            << RunNotices::diverged(103.0, false) << "103.0 s"
+            << "\"RK4\"";
+        QTest::addRow("RK4's numbers overflowed") << RunNotices::diverged(3.5, true) << "3.5 s"
+                                                  << "a smaller step";
+        QTest::addRow("Euler's chain out of range")
+            << RunNotices::outOfRange(29.0, 1000.0, false) << "29.0 s"
+            << "\"RK4\"";
+        QTest::addRow("RK4's chain out of range")
+            << RunNotices::outOfRange(1300.0, 1000.0, true) << "1300.0 s"
+            << "a smaller step";
+    }
+
+    // A frozen run can only be stopped: every notice on one says to press Stop first, then to
+    // choose, then to Start, and never to "Start again" while Start is not offered.
+    void noticesNameTheButtonsAsTheyAre() {
+        QFETCH(QString, notice);
+        QFETCH(QString, at);
+        QFETCH(QString, remedy);
+        QVERIFY2(notice.contains("Press Stop, choose "), qPrintable(notice));
+        QVERIFY2(notice.endsWith(", then Start."), qPrintable(notice));
+        QVERIFY2(!notice.contains("Start again"), qPrintable(notice));
+        QVERIFY2(notice.indexOf("Press Stop") < notice.indexOf(remedy), qPrintable(notice));
+        QVERIFY2(notice.contains(" " + at), qPrintable(notice));
+    }
+
+    void slowMotionNoticeGivesThePercentage_data() {
+        QTest::addColumn<float>("factor");
+        QTest::addColumn<QString>("percent");
+        QTest::addRow("half") << 0.5f << "50%";
+        QTest::addRow("rounded") << 0.466f << "47%";
+        QTest::addRow("never below one percent") << 0.001f << "1%";
+    }
+
+    void slowMotionNoticeGivesThePercentage() {
+        QFETCH(float, factor);
+        QFETCH(QString, percent);
+        const QString notice = RunNotices::slowMotion(factor);
+        QVERIFY2(notice.contains(" " + percent + " of real time"), qPrintable(notice));
+    }
+
+    void slowMotionAtAChosenSpeedComparesWithIt_data() {
+        QTest::addColumn<float>("factor");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("half of 8x")
+            << 4.0f << 8.0 << "at 8\u00d7 speed, so the run shows 50% of that";
+        QTest::addRow("real time at 2x")
+            << 1.0f << 2.0 << "at 2\u00d7 speed, so the run shows 50% of";
+        QTest::addRow("at a quarter")
+            << 0.1875f << 0.25 << "at 1/4\u00d7 speed, so the run shows 75% of";
+    }
+
+    void slowMotionAtAChosenSpeedComparesWithIt() {
+        QFETCH(float, factor);
+        QFETCH(double, scale);
+        QFETCH(QString, expected);
+        const QString notice = RunNotices::slowMotion(factor, scale);
+        QVERIFY2(notice.startsWith("Slow motion: "), qPrintable(notice));
+        QVERIFY2(notice.contains(expected), qPrintable(notice));
+        QVERIFY2(!notice.contains("real time"), qPrintable(notice));
+    }
+
+    void speedReadsAsAWholeNumberOrAFraction_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("real time") << 1.0 << "";
+        QTest::addRow("double") << 2.0 << "2\u00d7 speed";
+        QTest::addRow("fastest") << 8.0 << "8\u00d7 speed";
+        QTest::addRow("half") << 0.5 << "1/2\u00d7 speed";
+        QTest::addRow("slowest") << 0.125 << "1/8\u00d7 speed";
+    }
+
+    void speedReadsAsAWholeNumberOrAFraction() {
+        QFETCH(double, scale);
+        QFETCH(QString, text);
+        QCOMPARE(RunNotices::speed(scale), text);
+    }
+};
+
+}  // namespace
+
+QTEST_GUILESS_MAIN(RunNoticesTest)
+#include "run_notices_test.moc"

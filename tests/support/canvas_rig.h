@@ -1,0 +1,79 @@
+#pragma once
+// One canvas as the canvas suites drive it: the size the main window gives it, a clock that the
+// test moves, and points of the drawing as pixels.
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include <QPoint>
+
+#include "view/canvas_peer.h"
+#include "manual_clock.h"
+#include "run_chain.h"
+#include "view/canvas.h"
+
+namespace zv::test {
+
+// The canvas as the central widget places it in the smallest window.
+constexpr int CANVAS_WIDTH = 600;
+constexpr int CANVAS_HEIGHT = 720;
+constexpr float VIEW_WIDTH = 130.0f * CANVAS_WIDTH / CANVAS_HEIGHT;
+
+// A point in drawing units (x = 0 at the centre, y = -15 at the top edge) as a pixel.
+inline QPoint toPixel(float x, float y) {
+    return {static_cast<int>(std::lround((x / VIEW_WIDTH + 0.5f) * CANVAS_WIDTH)),
+            static_cast<int>(std::lround((y + 15.0f) / 130.0f * CANVAS_HEIGHT))};
+}
+
+// A point on the time bar, x measured from the view's left edge.
+inline QPoint barPixel(float x) {
+    return toPixel(x - 0.5f * VIEW_WIDTH, -13.5f);
+}
+
+// The chain's build, shape and settings through the canvas's slots, at the step 2^-STEP_EXP.
+inline void setUp(Canvas& canvas, const Chain& chain) {
+    canvas.setSegmentCnt(chain.segments);
+    canvas.setSegmentLength(chain.length);
+    canvas.setNodeMass(chain.mass);
+    canvas.setNodeRadius(chain.radius);
+    canvas.setAngFrequency(chain.angFrequency);
+    canvas.setAmplitude(chain.amplitude);
+    canvas.setViscosity(chain.viscosity);
+    canvas.setDensity(chain.density);
+    canvas.setStepExp(STEP_EXP);
+    canvas.setSetupDeflections(chain.deflections);
+}
+
+// A canvas at the main window's size on a manual clock, not yet shown. A tick budget, if given,
+// is the longest a tick waits for the integration: tests that check exact run times give a
+// generous one, so that a loaded machine does not turn them into slow motion.
+struct CanvasRig {
+    Canvas canvas{30, nullptr};
+    ManualClock* clock = nullptr;  // owned by the canvas's driver
+
+    explicit CanvasRig(std::optional<std::chrono::milliseconds> tickBudget = std::nullopt) {
+        auto manual = std::make_unique<ManualClock>();
+        clock = manual.get();
+        canvas.setClock(std::move(manual));
+        if (tickBudget) {
+            canvas.driver().setTickBudget(*tickBudget);
+        }
+        canvas.setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
+    }
+
+    // One tick on the test's thread; it finishes before the checks that follow.
+    void tick() { canvas.update(); }
+    // The clock moved to `ms` since the start, then one tick.
+    void tickAt(std::int64_t ms) {
+        clock->advance(ms - clock->elapsed());
+        canvas.update();
+    }
+    // The chain and the run time that the canvas paints.
+    Pendulum drawn() { return CanvasPeer::currentPendulum(canvas); }
+    float time() { return canvas.driver().shownTime(); }
+};
+
+}  // namespace zv::test
