@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QThread>
 
+#include "analysis_view/response_page.h"
 #include "desktop/app_icon.h"
 #include "view/rethrow_on_gui_thread.h"
 #include "zv/version.h"
@@ -66,6 +67,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 void Application::wireAnalysis() {
     Interface& panel = centralWidget.controls();
+    analysisDock.responsePage().follow(panel);
     connect(&panel, &Interface::segmentCountChanged, &analysisDock, &AnalysisDock::setSegmentCount);
     connect(&panel, &Interface::segmentLengthChanged, &analysisDock,
             &AnalysisDock::setSegmentLength);

@@ -33,6 +33,7 @@ namespace zv {
 class Canvas;
 class EnergyChart;
 class ModeBars;
+class ResponsePage;
 
 class AnalysisDock : public QDockWidget {
     Q_OBJECT
@@ -49,6 +50,8 @@ public:
     int chosenMode() const;
     const NormalModes& modes() const { return *normalModes; }
     const RunAnalysis& runAnalysis() const { return analysis; }
+    // The "Response" page, beside the modes and energies.
+    ResponsePage& responsePage() const { return *responses; }
 
 public slots:
     void setSegmentCount(int count);
@@ -85,6 +88,7 @@ private:
     EnergyChart* chart;
     std::vector<QLabel*> valueLabels;  // one per chart series
     ModeBars* modeBars;
+    ResponsePage* responses;
 };
 
 }  // namespace zv

@@ -346,6 +346,30 @@ float Interface::segmentLength() const {
     return static_cast<float>(segmentLengthSpinSlider.value());
 }
 
+RunSetup Interface::setup() const {
+    RunSetup s;
+    s.chain.segmentCount = segmentCountSpinBox.value();
+    s.chain.segmentLength = static_cast<float>(segmentLengthSpinSlider.value());
+    s.chain.nodeMass = static_cast<float>(nodeMassSpinSlider.value());
+    s.chain.nodeRadius = static_cast<float>(nodeRadiusSpinSlider.value());
+    s.chain.angFrequency = static_cast<float>(angFrequencySpinSlider.value());
+    s.chain.amplitude = static_cast<float>(amplitudeSpinSlider.value());
+    s.chain.viscosity = static_cast<float>(viscositySpinSlider.value());
+    s.chain.density = static_cast<float>(densitySpinSlider.value());
+    s.integratorKind = integratorComboBox.currentText() == "RK4" ? 1 : 0;
+    s.precisionKind = precisionComboBox.currentText() == "Double" ? 1 : 0;
+    s.step = std::ldexp(1.0, -stepSpinBox.value());
+    return s;
+}
+
+void Interface::setAngFrequency(double omega) {
+    if (!driverGroupBox.isEnabled()) {
+        return;
+    }
+    angFrequencyComboBox.setCurrentIndex(0);
+    angFrequencySpinSlider.setValue(omega);
+}
+
 void Interface::setAnalysisChecked(bool shown) {
     analysisButton.setChecked(shown);
 }
