@@ -15,7 +15,7 @@ namespace {
 
 // Relative distances from a mode at which it adds samples on either side: a peak of any width
 // down to 1e-4 of its frequency is drawn with a few samples across it.
-constexpr double MODE_OFFSETS[] = {1e-1, 5e-2, 2e-2, 1e-2, 5e-3, 2e-3, 1e-3, 5e-4, 2e-4, 1e-4};
+constexpr double MODE_OFFSETS[] = {1e-1, 3e-2, 1e-2, 3e-3, 1e-3, 3e-4, 1e-4};
 
 double decadeAbove(double x) {
     return std::pow(10.0, std::ceil(std::log10(x)));
@@ -60,18 +60,18 @@ ResponseCurve::ResponseCurve(const ChainParameters& chain, int pickedNode, doubl
     const FrequencyResponse response(chain.segmentCount, chain.segmentLength, chain.nodeMass,
                                      chain.nodeRadius, chain.viscosity, chain.amplitude);
     const int n = chain.segmentCount;
-    const auto sample = [&](int node) {
-        std::vector<Point> points;
-        points.reserve(omegas.size());
-        for (const double omega : omegas) {
-            const std::complex<double> x = response.nodeAmplitude(omega, node);
-            points.push_back({omega, std::abs(x), std::arg(x)});
-        }
-        return points;
-    };
-    bottomPoints = sample(n);
+    // One solve per frequency gives every node.
+    std::vector<std::complex<double>> x(static_cast<std::size_t>(n) + 1);
+    bottomPoints.reserve(omegas.size());
     if (picked != n) {
-        pickedPoints = sample(picked);
+        pickedPoints.reserve(omegas.size());
+    }
+    for (const double omega : omegas) {
+        response.amplitudes(omega, x.data());
+        bottomPoints.push_back({omega, std::abs(x[n]), std::arg(x[n])});
+        if (picked != n) {
+            pickedPoints.push_back({omega, std::abs(x[picked]), std::arg(x[picked])});
+        }
     }
 
     // The axis from the finite, positive amplitudes of both curves.

@@ -12,6 +12,9 @@
 // below the top (a long chain's bottom node barely moves at high frequencies); smaller values
 // are drawn at the bottom. With the driver's amplitude 0 nothing moves and nothing is plotted.
 //
+// One complex tridiagonal solve per sample: about 2,000 solves at 128 segments, a few
+// milliseconds, cheap enough for the GUI thread on every change of the set-up.
+//
 // Immutable after construction: any thread may read it.
 
 #include <vector>
@@ -26,8 +29,9 @@ public:
     static constexpr double CLIP_GAIN = 1e3;
     // Decades from the bottom of the amplitude axis to its top, at most.
     static constexpr int DECADES = 6;
-    // Evenly spaced samples of the range; each mode adds its own.
-    static constexpr int EVEN_SAMPLES = 1000;
+    // Evenly spaced samples of the range, more than a dock's plot has pixels; each mode adds
+    // its own.
+    static constexpr int EVEN_SAMPLES = 600;
 
     struct Point {
         double angFrequency = 0;  // ω, rad/s
