@@ -17,9 +17,13 @@ MotionChart::MotionChart(QWidget* parent) : QChartView(new QChart, parent) {
     timeAxis = new QValueAxis;
     timeAxis->setTitleText("Run time (s)");
     timeAxis->setLabelFormat("%.0f");
+    // Whole seconds, every other one, wherever the window begins.
+    timeAxis->setTickType(QValueAxis::TicksDynamic);
+    timeAxis->setTickAnchor(0);
+    timeAxis->setTickInterval(2);
     deflectionAxis = new QValueAxis;
     deflectionAxis->setTitleText("Deflection (m)");
-    deflectionAxis->setLabelFormat("%.2g");
+    deflectionAxis->setLabelFormat("%g");
     chart->addAxis(timeAxis, Qt::AlignBottom);
     chart->addAxis(deflectionAxis, Qt::AlignLeft);
     anchorLine = new QLineSeries;
@@ -61,6 +65,8 @@ void MotionChart::setMotion(const MotionTrace::Snapshot& motion) {
     // A little room above the largest swing; a still chain gets a centimetre each way.
     const double reach = largest > 0 ? 1.1 * largest : 0.01;
     deflectionAxis->setRange(-reach, reach);
+    // Round ticks: the range grows to the next round numbers.
+    deflectionAxis->applyNiceNumbers();
 }
 
 }  // namespace zv
