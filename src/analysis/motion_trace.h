@@ -31,8 +31,8 @@ public:
 
     // What a viewer draws, copied out at once.
     struct Snapshot {
-        std::uint64_t version = 0;  // grows with every change; redraw only when it moved
-        int node = 0;               // the node of `deflection`, within the run's chain
+        std::uint64_t version = 0;       // grows with every change; redraw only when it moved
+        int node = 0;                    // the node of `deflection`, within the run's chain
         std::vector<double> time;        // s, oldest first
         std::vector<double> anchor;      // the driver's deflection x_0, m
         std::vector<double> deflection;  // the node's, m

@@ -60,7 +60,8 @@ void MotionChart::setMotion(const MotionTrace::Snapshot& motion) {
     anchorLine->replace(anchor);
     nodeLine->replace(node);
     nodeLine->setName(motion.node > 0 ? QString("Node %1").arg(motion.node) : QString("Node"));
-    const double end = std::max(MotionTrace::WINDOW, motion.time.empty() ? 0.0 : motion.time.back());
+    const double end =
+        std::max(MotionTrace::WINDOW, motion.time.empty() ? 0.0 : motion.time.back());
     timeAxis->setRange(end - MotionTrace::WINDOW, end);
     // A little room above the largest swing; a still chain gets a centimetre each way.
     const double reach = largest > 0 ? 1.1 * largest : 0.01;

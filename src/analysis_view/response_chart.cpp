@@ -138,8 +138,9 @@ void ResponseChart::drawForeground(QPainter* painter, const QRectF& rect) {
     QChartView::drawForeground(painter, rect);
     const QRectF area = chart()->mapRectToScene(chart()->plotArea());
     const auto xAt = [&](double omega) {
-        return chart()->mapToScene(chart()->mapToPosition(QPointF(omega, amplitudeAxis->min()),
-                                                          bottomLine)).x();
+        return chart()
+            ->mapToScene(chart()->mapToPosition(QPointF(omega, amplitudeAxis->min()), bottomLine))
+            .x();
     };
     painter->save();
     painter->setClipRect(area);

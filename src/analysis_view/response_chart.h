@@ -5,8 +5,8 @@
 // frequency by a solid one, painted over the chart rather than held as series.
 //
 // A left click in the plot area, and a drag begun there, while picking is allowed, emit
-// angFrequencyPicked with the frequency under the mouse, clamped into the axis's range. GUI thread only; the
-// series and axes are owned by the chart, the chart by the view.
+// angFrequencyPicked with the frequency under the mouse, clamped into the axis's range. GUI thread
+// only; the series and axes are owned by the chart, the chart by the view.
 
 #include <QChartView>
 #include <QColor>
@@ -40,7 +40,10 @@ public:
     // The measured bottom-node amplitudes, in m, already clamped into the axis.
     void setMeasured(const std::vector<QPointF>& points);
     void setDriverFrequency(double omega);
-    void setPickingEnabled(bool enabled) { picking = enabled; dragging = dragging && enabled; }
+    void setPickingEnabled(bool enabled) {
+        picking = enabled;
+        dragging = dragging && enabled;
+    }
 
     QLineSeries* bottomSeries() const { return bottomLine; }
     QLineSeries* pickedSeries() const { return pickedLine; }

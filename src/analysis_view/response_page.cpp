@@ -20,6 +20,9 @@ namespace {
 
 // The canvas's frame rate: a motion snapshot per frame.
 constexpr int REFRESH_MS = 1000 / 30;
+// The panel's range of driving frequencies, rad/s.
+const double FROM = Interface::MIN_ANG_FREQUENCY;
+const double TO = Interface::MAX_ANG_FREQUENCY;
 
 template <typename Widget>
 Widget* described(Widget* widget, const QString& name, const QString& text) {
@@ -64,7 +67,7 @@ ResponsePage::ResponsePage(QWidget* parent)
     pickRow->addWidget(phaseBox);
     pickRow->addStretch();
     responseLayout->addLayout(pickRow);
-    chart = described(new ResponseChart(50.0), "Response chart",
+    chart = described(new ResponseChart(TO), "Response chart",
                       "Steady-state amplitude against the driving frequency; dashed lines mark "
                       "the normal modes, the red line the driver. Click or drag while stopped to "
                       "set the driver's frequency");
@@ -212,7 +215,7 @@ void ResponsePage::refreshCurve() {
         return;
     }
     curveStale = false;
-    curve = std::make_unique<const ResponseCurve>(setup.chain, nodeBox->value(), 0.0, 50.0);
+    curve = std::make_unique<const ResponseCurve>(setup.chain, nodeBox->value(), FROM, TO);
     chart->setCurve(*curve, phaseBox->isChecked());
     showMeasured();
     showNotes();
@@ -264,7 +267,7 @@ void ResponsePage::startMeasurement() {
         return;
     }
     std::vector<double> frequencies =
-        ResponseMeasurement::angFrequencies(setup.chain, 0.0, 50.0, MEASURED_EVEN);
+        ResponseMeasurement::angFrequencies(setup.chain, FROM, TO, MEASURED_EVEN);
     points.clear();
     showMeasured();
     progressBar->setRange(0, static_cast<int>(frequencies.size()));
@@ -298,8 +301,9 @@ void ResponsePage::takeArrived() {
     measureButton->setEnabled(true);
     cancelButton->setEnabled(false);
     if (progress.cancelled) {
-        measureStatus->setText(
-            QString("Cancelled after %1 of %2 frequencies.").arg(progress.done).arg(progress.total));
+        measureStatus->setText(QString("Cancelled after %1 of %2 frequencies.")
+                                   .arg(progress.done)
+                                   .arg(progress.total));
         return;
     }
     int capped = 0;

@@ -78,8 +78,7 @@ TEST_P(ResponseCurveCases, SamplesLieWithinTheAxisAndSpanTheRange) {
     EXPECT_EQ(curve.bottom().front().angFrequency, FROM);
     EXPECT_EQ(curve.bottom().back().angFrequency, TO);
     const zv::NormalModes modes(c.segments, c.length);
-    const auto inRange = std::count_if(modes.angFrequencies().begin(),
-                                       modes.angFrequencies().end(),
+    const auto inRange = std::count_if(modes.angFrequencies().begin(), modes.angFrequencies().end(),
                                        [](double w) { return w >= FROM && w <= TO; });
     EXPECT_EQ(static_cast<long>(curve.modeFrequencies().size()), inRange);
     // The static limit: at ω = 0 every node follows the anchor.
@@ -119,7 +118,8 @@ TEST(ResponseCurveTest, UndampedPeaksAreClippedAtTheTop) {
     const ResponseCurve undamped(chain(3, 2, 0, amplitude), 3, FROM, TO);
     EXPECT_FALSE(undamped.damped());
     EXPECT_TRUE(undamped.clipped());
-    const double ceiling = std::pow(10.0, std::ceil(std::log10(ResponseCurve::CLIP_GAIN * amplitude)));
+    const double ceiling =
+        std::pow(10.0, std::ceil(std::log10(ResponseCurve::CLIP_GAIN * amplitude)));
     EXPECT_DOUBLE_EQ(undamped.top(), ceiling);
     for (const double mode : undamped.modeFrequencies()) {
         const auto at = std::find_if(undamped.bottom().begin(), undamped.bottom().end(),

@@ -76,7 +76,9 @@ struct Window {
         }
         return nullptr;
     }
-    void set(const QString& name, double value) const { input<QDoubleSpinBox>(name)->setValue(value); }
+    void set(const QString& name, double value) const {
+        input<QDoubleSpinBox>(name)->setValue(value);
+    }
     void choose(const QString& name, const QString& text) const {
         input<QComboBox>(name)->setCurrentText(text);
     }
@@ -145,7 +147,8 @@ void ResponsePageTest::pickingOnThePlotSetsTheDriverFrequency() {
     }
     QWidget* viewport = w.chart()->viewport();
     // Two pixels of the frequency axis: where the mouse can point, rounded to the spin box.
-    const double pixel = 50.0 / (w.chart()->viewportPointAt(50).x() - w.chart()->viewportPointAt(0).x());
+    const double pixel =
+        50.0 / (w.chart()->viewportPointAt(50).x() - w.chart()->viewportPointAt(0).x());
     QTest::mousePress(viewport, Qt::LeftButton, {}, w.chart()->viewportPointAt(pressAt));
     if (!std::isnan(dragTo)) {
         QTest::mouseMove(viewport, w.chart()->viewportPointAt((pressAt + dragTo) / 2));
@@ -220,8 +223,9 @@ void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
     const zv::ResponseCurve axis(c, c.segmentCount, 0, 50);
     for (const QPointF& p : measured->points()) {
         const double computed = axis.clamp(std::abs(exact.nodeAmplitude(p.x(), c.segmentCount)));
-        QVERIFY2(std::abs(p.y() - computed) <= AGREEMENT * computed,
-                 qPrintable(QString("%1 rad/s: %2 against %3").arg(p.x()).arg(p.y()).arg(computed)));
+        QVERIFY2(
+            std::abs(p.y() - computed) <= AGREEMENT * computed,
+            qPrintable(QString("%1 rad/s: %2 against %3").arg(p.x()).arg(p.y()).arg(computed)));
     }
 
     w.set("Viscosity", 3);
@@ -271,10 +275,14 @@ void ResponsePageTest::notesSayWhyTheCurveIsWhatItIs_data() {
     QTest::addColumn<double>("density");
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("notSaid");
-    QTest::addRow("undamped") << 0.1 << 0.0 << 0.0 << "grows without bound" << "quadratic drag, growing";
-    QTest::addRow("dense fluid") << 0.1 << 1.0 << 50.0 << "measured peaks fall below" << "grows without bound";
-    QTest::addRow("driver at rest") << 0.0 << 1.0 << 0.0 << "stands still" << "grows without bound";
-    QTest::addRow("damped") << 0.1 << 1.0 << 0.0 << "linear model" << "measured peaks fall below";
+    QTest::addRow("undamped") << 0.1 << 0.0 << 0.0 << "grows without bound"
+                              << "quadratic drag, growing";
+    QTest::addRow("dense fluid") << 0.1 << 1.0 << 50.0 << "measured peaks fall below"
+                                 << "grows without bound";
+    QTest::addRow("driver at rest") << 0.0 << 1.0 << 0.0 << "stands still"
+                                    << "grows without bound";
+    QTest::addRow("damped") << 0.1 << 1.0 << 0.0 << "linear model"
+                            << "measured peaks fall below";
 }
 
 void ResponsePageTest::notesSayWhyTheCurveIsWhatItIs() {
