@@ -123,6 +123,9 @@ ResponsePage::ResponsePage(QWidget* parent)
 }
 
 ResponsePage::~ResponsePage() {
+    if (curveThread.joinable()) {
+        curveThread.join();
+    }
     measuring.cancel();
     measuring.wait();
 }
@@ -205,20 +208,45 @@ void ResponsePage::setupChanged() {
         measureStatus->clear();
         measureButton->setEnabled(true);
         cancelButton->setEnabled(false);
+        showMeasured();
     }
     curveStale = true;
+    showNotes();
     refreshCurve();
 }
 
 void ResponsePage::refreshCurve() {
-    if (!curveStale || !isVisible()) {
+    if (!curveStale || !isVisible() || curveBusy) {
         return;
     }
     curveStale = false;
-    curve = std::make_unique<const ResponseCurve>(setup.chain, nodeBox->value(), FROM, TO);
+    curveBusy = true;
+    curveThread = std::thread([this, chain = setup.chain, node = nodeBox->value()] {
+        std::shared_ptr<const ResponseCurve> made;
+        std::exception_ptr error;
+        try {
+            made = std::make_shared<const ResponseCurve>(chain, node, FROM, TO);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            this, [this, made, error] { curveArrived(made, error); }, Qt::QueuedConnection);
+    });
+}
+
+void ResponsePage::curveArrived(std::shared_ptr<const ResponseCurve> made,
+                                std::exception_ptr error) {
+    curveThread.join();
+    curveBusy = false;
+    if (error) {
+        std::rethrow_exception(error);
+    }
+    curve = std::move(made);
     chart->setCurve(*curve, phaseBox->isChecked());
     showMeasured();
     showNotes();
+    // A change while it was computed.
+    refreshCurve();
 }
 
 void ResponsePage::showNotes() {

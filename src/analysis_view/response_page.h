@@ -11,20 +11,25 @@
 // through the panel.
 //
 // Threads and locks:
-// - Everything runs on the GUI thread but two things. The motion trace is fed by the canvas's
+// - Everything runs on the GUI thread but three things. The curve is computed on a thread of
+//   its own (a few milliseconds at 128 segments, too long for every keystroke of an input), one
+//   at a time: the set-up and the node are copied in, the finished curve is posted back, and a
+//   change meanwhile computes again once it has arrived. The motion trace is fed by the canvas's
 //   updater thread (the owner registers motionTrace() with the canvas) and locks itself; the
 //   page pulls a snapshot at the frame rate, only while shown during a run. The measurement's
 //   workers report arrivals from their threads: the callback posts takeArrived to the GUI
 //   thread, at most one queued at a time (arrivalQueued), and the points themselves are taken
 //   under the measurement's lock.
-// - The destructor cancels the measurement and joins its workers before the page's members go,
-//   so no worker posts to a page being destroyed.
+// - The destructor joins the curve's thread, cancels the measurement and joins its workers
+//   before the page's members go, so no thread posts to a page being destroyed.
 // Child widgets are heap children of the page, owned by Qt.
 
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
+#include <exception>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "analysis/motion_trace.h"
@@ -78,8 +83,10 @@ protected:
 private:
     // After any change of the set-up but the driver's frequency: the measured points go.
     void setupChanged();
-    // Recomputes the curve if it is stale and the page is shown.
+    // Starts computing the curve if it is stale, the page is shown and none is being computed.
     void refreshCurve();
+    // On the GUI thread: the computed curve, or what its computation threw.
+    void curveArrived(std::shared_ptr<const ResponseCurve> made, std::exception_ptr error);
     void showNotes();
     // The measured points, clamped into the curve's axis.
     void showMeasured();
@@ -95,7 +102,9 @@ private:
     RunSetup setup;
     bool runActive = false;
     bool curveStale = true;
-    std::unique_ptr<const ResponseCurve> curve;
+    std::shared_ptr<const ResponseCurve> curve;
+    std::thread curveThread;  // computing while curveBusy; joined when its result arrives
+    bool curveBusy = false;
     MotionTrace trace;
     MotionTrace::Snapshot motionShown;
     QTimer motionTimer;

@@ -208,7 +208,7 @@ void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
     QVERIFY(total > zv::ResponsePage::MEASURED_EVEN);
     QTRY_COMPARE_WITH_TIMEOUT(progress->value(), total, TIMEOUT_MS);
     ticker.stop();
-    QCOMPARE(measured->count(), total);
+    QTRY_COMPARE_WITH_TIMEOUT(measured->count(), total, TIMEOUT_MS);
     QVERIFY(w.own("Measure")->isEnabled());
     QVERIFY(!w.own("Cancel")->isEnabled());
     QVERIFY(w.statusText().contains(QString("Measured %1 frequencies.").arg(total)));
@@ -296,7 +296,9 @@ void ResponsePageTest::notesSayWhyTheCurveIsWhatItIs() {
     w.set("Amplitude", amplitude);
     w.set("Viscosity", viscosity);
     w.set("Density", density);
-    QVERIFY2(w.statusText().contains(said), qPrintable(w.statusText()));
+    // The curve is computed on a thread of its own.
+    QTRY_VERIFY2_WITH_TIMEOUT(w.statusText().contains(said), qPrintable(w.statusText()),
+                              TIMEOUT_MS);
     QVERIFY2(!w.statusText().contains(notSaid), qPrintable(w.statusText()));
     QVERIFY(w.statusText().contains("quadratic drag (density) is left out"));
 }
