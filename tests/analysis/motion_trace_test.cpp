@@ -100,7 +100,9 @@ TEST(MotionTraceTest, TheRingKeepsTheNewestStates) {
 // times ascending and each node's value its own time's.
 TEST(MotionTraceTest, SnapshotsDuringTicksAreWhole) {
     MotionTrace trace;
-    trace.runStarted(setupOf(4));
+    zv::RunSetup setup = setupOf(4);
+    setup.initialState = stateAt(4, 0);
+    trace.runStarted(setup);
     trace.setNode(4);
     std::atomic<bool> done = false;
     std::thread ticker([&] {
@@ -110,15 +112,17 @@ TEST(MotionTraceTest, SnapshotsDuringTicksAreWhole) {
         done = true;
     });
     MotionTrace::Snapshot s;
-    while (!done) {
+    bool whole = true;
+    while (!done && whole) {
         if (trace.snapshot(s)) {
             for (std::size_t k = 0; k < s.time.size(); ++k) {
-                ASSERT_DOUBLE_EQ(s.deflection[k], 4 + s.time[k]);
-                ASSERT_TRUE(k == 0 || s.time[k] > s.time[k - 1]);
+                whole = whole && s.deflection[k] == 4 + s.time[k] && s.anchor[k] == s.time[k] &&
+                        (k == 0 || s.time[k] > s.time[k - 1]);
             }
         }
     }
     ticker.join();
+    EXPECT_TRUE(whole);
 }
 
 }  // namespace
