@@ -1,7 +1,9 @@
 #pragma once
 // The analysis view, a dock of the main window: the normal modes of the set-up chain with their
 // frequencies, a button that sets the set-up chain to a chosen mode's shape, and, live during a
-// run, the energies against run time, their current values and the energy per mode.
+// run, the energies against run time, their current values and the energy per mode. A second
+// tab holds the "Response" page (ResponsePage), whose motion trace the dock registers with the
+// canvas beside its own analysis.
 //
 // The energies come from a RunAnalysis that the dock registers with the canvas: it computes on
 // the updater thread from the states the tick shows, and the dock pulls a snapshot of it at the

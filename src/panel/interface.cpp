@@ -259,8 +259,8 @@ Interface::Interface(QWidget* parent)
     describe(pauseButton, "Pause",
              QString("Pause the simulation; Start resumes it (%1)").arg(keyName(space)));
     describe(analysisButton, "Analysis",
-             QString("Show or hide the analysis: the chain's normal modes and where its energy "
-                     "goes (%1)")
+             QString("Show or hide the analysis: the chain's normal modes, where its energy "
+                     "goes and its response to the driver (%1)")
                  .arg(keyName(f2)));
     describe(segmentCountSpinBox, "Segment count",
              "Segment count: the number of segments in the chain; resonance presets are offered "
@@ -347,6 +347,7 @@ float Interface::segmentLength() const {
 }
 
 RunSetup Interface::setup() const {
+    // In float, as the value signals carry them to the canvas.
     RunSetup s;
     s.chain.segmentCount = segmentCountSpinBox.value();
     s.chain.segmentLength = static_cast<float>(segmentLengthSpinSlider.value());
