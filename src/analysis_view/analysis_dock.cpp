@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "analysis_view/analysis_text.h"
 #include "analysis_view/energy_chart.h"
 #include "analysis_view/mode_bars.h"
+#include "analysis_view/response_page.h"
 #include "view/canvas.h"
 
 namespace zv {
@@ -94,7 +96,11 @@ AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength
                          "The energy of each normal mode, seen from the anchor, lowest mode left");
     barsLayout->addWidget(modeBars);
     column->addWidget(barsBox);
-    setWidget(content);
+    auto* pages = new QTabWidget;
+    pages->addTab(content, "Modes and energy");
+    responses = new ResponsePage;
+    pages->addTab(responses, "Response");
+    setWidget(pages);
     setMinimumWidth(360);
 
     connect(modeList, &QListWidget::currentRowChanged, this,
@@ -106,10 +112,12 @@ AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength
     updateModes();
     showModeEnergies();
     canvas.addRunListener(&analysis);
+    canvas.addRunListener(&responses->motionTrace());
 }
 
 AnalysisDock::~AnalysisDock() {
     canvas.removeRunListener(&analysis);
+    canvas.removeRunListener(&responses->motionTrace());
 }
 
 void AnalysisDock::setVisible(bool visible) {

@@ -1,7 +1,9 @@
 #pragma once
 // The analysis view, a dock of the main window: the normal modes of the set-up chain with their
 // frequencies, a button that sets the set-up chain to a chosen mode's shape, and, live during a
-// run, the energies against run time, their current values and the energy per mode.
+// run, the energies against run time, their current values and the energy per mode. A second
+// tab holds the "Response" page (ResponsePage), whose motion trace the dock registers with the
+// canvas beside its own analysis.
 //
 // The energies come from a RunAnalysis that the dock registers with the canvas: it computes on
 // the updater thread from the states the tick shows, and the dock pulls a snapshot of it at the
@@ -33,6 +35,7 @@ namespace zv {
 class Canvas;
 class EnergyChart;
 class ModeBars;
+class ResponsePage;
 
 class AnalysisDock : public QDockWidget {
     Q_OBJECT
@@ -49,6 +52,8 @@ public:
     int chosenMode() const;
     const NormalModes& modes() const { return *normalModes; }
     const RunAnalysis& runAnalysis() const { return analysis; }
+    // The "Response" page, beside the modes and energies.
+    ResponsePage& responsePage() const { return *responses; }
 
 public slots:
     void setSegmentCount(int count);
@@ -85,6 +90,7 @@ private:
     EnergyChart* chart;
     std::vector<QLabel*> valueLabels;  // one per chart series
     ModeBars* modeBars;
+    ResponsePage* responses;
 };
 
 }  // namespace zv

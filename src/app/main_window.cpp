@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "analysis_view/response_page.h"
 #include "zv/version.h"
 
 namespace zv {
@@ -29,6 +30,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::wireAnalysis() {
     Interface& panel = centralWidget.controls();
     Canvas& canvas = centralWidget.view();
+    analysisDock.responsePage().follow(panel);
     connect(&panel, &Interface::segmentCountChanged, &analysisDock, &AnalysisDock::setSegmentCount);
     connect(&panel, &Interface::segmentLengthChanged, &analysisDock,
             &AnalysisDock::setSegmentLength);

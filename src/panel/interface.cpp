@@ -275,8 +275,8 @@ void Interface::describeControls() {
     describe(pauseButton, "Pause",
              QString("Pause the simulation; Start resumes it (%1)").arg(keyName(space)));
     describe(analysisButton, "Analysis",
-             QString("Show or hide the analysis: the chain's normal modes and where its energy "
-                     "goes (%1)")
+             QString("Show or hide the analysis: the chain's normal modes, where its energy "
+                     "goes and its response to the driver (%1)")
                  .arg(keyName(f2)));
     describe(segmentCountSpinBox, "Segment count",
              "Segment count: the number of segments in the chain; resonance presets are offered "
@@ -362,6 +362,31 @@ int Interface::segmentCount() const {
 
 float Interface::segmentLength() const {
     return static_cast<float>(segmentLengthSpinSlider.value());
+}
+
+RunSetup Interface::setup() const {
+    // In float, as the value signals carry them to the canvas.
+    RunSetup s;
+    s.chain.segmentCount = segmentCountSpinBox.value();
+    s.chain.segmentLength = static_cast<float>(segmentLengthSpinSlider.value());
+    s.chain.nodeMass = static_cast<float>(nodeMassSpinSlider.value());
+    s.chain.nodeRadius = static_cast<float>(nodeRadiusSpinSlider.value());
+    s.chain.angFrequency = static_cast<float>(angFrequencySpinSlider.value());
+    s.chain.amplitude = static_cast<float>(amplitudeSpinSlider.value());
+    s.chain.viscosity = static_cast<float>(viscositySpinSlider.value());
+    s.chain.density = static_cast<float>(densitySpinSlider.value());
+    s.integratorKind = integratorComboBox.currentText() == "RK4" ? 1 : 0;
+    s.precisionKind = precisionComboBox.currentText() == "Double" ? 1 : 0;
+    s.step = std::ldexp(1.0, -stepSpinBox.value());
+    return s;
+}
+
+void Interface::setAngFrequency(double omega) {
+    if (!driverGroupBox.isEnabled()) {
+        return;
+    }
+    angFrequencyComboBox.setCurrentIndex(0);
+    angFrequencySpinSlider.setValue(omega);
 }
 
 void Interface::setAnalysisChecked(bool shown) {

@@ -30,6 +30,7 @@
 #include <initializer_list>
 
 #include "panel/spinslider.h"
+#include "run/run_listener.h"
 
 namespace zv {
 
@@ -77,6 +78,9 @@ public:
     // The inputs' current values, for a view built after the broadcast.
     int segmentCount() const;
     float segmentLength() const;
+    // Every input's value as a run's set-up (no initial state), for a view built after the
+    // broadcast.
+    RunSetup setup() const;
 
     QWidget buttonWidget;  // parented to the panel's parent; the owner sets its geometry
 
@@ -110,6 +114,9 @@ public slots:
     // disabled, Stop alone stays, and the keyboard focus on either moves to Stop. Does nothing
     // while no run is active.
     void runFrozen();
+    // Sets the driver's angular frequency as if typed in, the preset box on "Custom"; ignored
+    // while the inputs are locked by a run.
+    void setAngFrequency(double omega);
 
 private slots:
     void startButtonClicked();

@@ -130,7 +130,14 @@ struct Window {
     }
 
     QListWidget* modeList() const { return dock->findChild<QListWidget*>(); }
-    QPushButton* exciteButton() const { return dock->findChild<QPushButton*>(); }
+    QPushButton* exciteButton() const {
+        for (QPushButton* b : dock->findChildren<QPushButton*>()) {
+            if (b->accessibleName() == "Excite mode") {
+                return b;
+            }
+        }
+        return nullptr;
+    }
 };
 
 zv::RunAnalysis::Snapshot latest(const zv::AnalysisDock& dock) {

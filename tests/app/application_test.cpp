@@ -179,7 +179,8 @@ private slots:
 
     // In the central widget alone each panel signal of the run reaches exactly one canvas
     // slot; in the window the analysis view follows the chain's count and length, the run's
-    // start and stop, and the "Analysis" button.
+    // start and stop, and the "Analysis" button, and its response page every input, the run's
+    // start and stop.
     void everyPanelSignalReachesExactlyOneCanvasSlot() {
         zv::CentralWidget central;
         const zv::Interface* panel = central.findChild<zv::Interface*>();
@@ -200,10 +201,11 @@ private slots:
             const QByteArray signature = method.methodSignature();
             const bool toCanvas = signature != "analysisToggled(bool)";
             const bool toAnalysis = analysisHears.contains(signature);
+            const bool toResponse = signature != "analysisToggled(bool)" && signature != "pause()";
             // "2" marks a signal in the text form that receivers() takes.
             QCOMPARE(SignalReceivers::count(*panel, "2" + signature), toCanvas ? 1 : 0);
             QCOMPARE(SignalReceivers::count(*windowPanel, "2" + signature),
-                     int(toCanvas) + int(toAnalysis));
+                     int(toCanvas) + int(toAnalysis) + int(toResponse));
         }
         QCOMPARE(signalCount, 15);
     }

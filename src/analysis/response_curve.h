@@ -1,0 +1,77 @@
+#pragma once
+// What the response page plots for the set-up chain, with numbers alone: the exact amplitude and
+// phase of the bottom node and of a picked node against the driving frequency, sampled evenly
+// and, around every normal mode in the range, ever closer to the mode, so that a narrow peak is
+// drawn to its height; the amplitude axis's range in whole decades; and the clipping of values
+// the axis cannot hold.
+//
+// Clipping. Without viscosity the peaks are infinite, and a lightly damped one can be far beyond
+// the small swings the equations describe. The axis's top is the decade above the largest
+// amplitude, but never above the decade that holds CLIP_GAIN times the driver's amplitude;
+// larger values are drawn at the top and counted as clipped. The bottom lies at most DECADES
+// below the top (a long chain's bottom node barely moves at high frequencies); smaller values
+// are drawn at the bottom. With the driver's amplitude 0 nothing moves and nothing is plotted.
+//
+// One complex tridiagonal solve per sample: about 2,000 solves at 128 segments, a few
+// milliseconds, cheap enough for the GUI thread on every change of the set-up.
+//
+// Immutable after construction: any thread may read it.
+
+#include <vector>
+
+#include "run/chain_parameters.h"
+
+namespace zv {
+
+class ResponseCurve {
+public:
+    // Largest amplitude drawn unclipped, in driver amplitudes: far past the small deflections.
+    static constexpr double CLIP_GAIN = 1e3;
+    // Decades from the bottom of the amplitude axis to its top, at most.
+    static constexpr int DECADES = 6;
+    // Evenly spaced samples of the range, more than a dock's plot has pixels; each mode adds
+    // its own.
+    static constexpr int EVEN_SAMPLES = 600;
+
+    struct Point {
+        double angFrequency = 0;  // ω, rad/s
+        double amplitude = 0;     // |X| in m, clipped into the axis's range
+        double phase = 0;         // arg X in rad, in (−π, π]; negative behind the driver
+    };
+
+    // The chain's set-up and driver (its angular frequency is not read); pickedNode from 1 to the
+    // segment count, clamped into it. Throws std::invalid_argument unless 0 ≤ from < to.
+    ResponseCurve(const ChainParameters& chain, int pickedNode, double from, double to);
+
+    int pickedNode() const { return picked; }
+    // False with the driver's amplitude 0: the curves are empty.
+    bool moving() const { return !bottomPoints.empty(); }
+    // Whether the linear drag damps the chain; without it the peaks are infinite.
+    bool damped() const { return isDamped; }
+    // Whether any sample exceeded the axis's top.
+    bool clipped() const { return anyClipped; }
+
+    const std::vector<Point>& bottom() const { return bottomPoints; }
+    // The picked node's curve; empty when it is the bottom node.
+    const std::vector<Point>& pickedCurve() const { return pickedPoints; }
+    // The normal-mode frequencies within the range, ascending.
+    const std::vector<double>& modeFrequencies() const { return modes; }
+
+    // The amplitude axis: whole decades, top > low > 0.
+    double top() const { return high; }
+    double low() const { return floor; }
+    // An amplitude into [low, top]; a NaN stays NaN.
+    double clamp(double amplitude) const;
+
+private:
+    int picked;
+    bool isDamped;
+    bool anyClipped = false;
+    double high = 1;
+    double floor = 1e-6;
+    std::vector<double> modes;
+    std::vector<Point> bottomPoints;
+    std::vector<Point> pickedPoints;
+};
+
+}  // namespace zv

@@ -1,0 +1,35 @@
+#pragma once
+// The recent motion drawn with Qt Charts: the driver's (anchor's) and a node's deflection
+// against run time over the last MotionTrace::WINDOW seconds, so that the node's phase lag
+// behind the driver can be read off. GUI thread only; the chart owns its series and axes.
+
+#include <QChartView>
+
+#include "analysis/motion_trace.h"
+
+class QLineSeries;
+class QValueAxis;
+
+namespace zv {
+
+class MotionChart : public QChartView {
+public:
+    explicit MotionChart(QWidget* parent = nullptr);
+
+    // Replaces both lines with the snapshot's; the time axis spans the window ending at its
+    // latest state, the deflection axis the largest deflection either way.
+    void setMotion(const MotionTrace::Snapshot& motion);
+
+    QLineSeries* anchorSeries() const { return anchorLine; }
+    QLineSeries* nodeSeries() const { return nodeLine; }
+
+    QSize sizeHint() const override { return {380, 200}; }
+
+private:
+    QValueAxis* timeAxis;
+    QValueAxis* deflectionAxis;
+    QLineSeries* anchorLine;
+    QLineSeries* nodeLine;
+};
+
+}  // namespace zv

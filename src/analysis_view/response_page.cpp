@@ -1,0 +1,369 @@
+#include "analysis_view/response_page.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "analysis_view/motion_chart.h"
+#include "analysis_view/response_chart.h"
+#include "panel/interface.h"
+
+namespace zv {
+
+namespace {
+
+// The canvas's frame rate: a motion snapshot per frame.
+constexpr int REFRESH_MS = 1000 / 30;
+// The panel's range of driving frequencies, rad/s.
+const double FROM = Interface::MIN_ANG_FREQUENCY;
+const double TO = Interface::MAX_ANG_FREQUENCY;
+
+template <typename Widget>
+Widget* described(Widget* widget, const QString& name, const QString& text) {
+    widget->setToolTip(text);
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(text);
+    return widget;
+}
+
+// A label that wraps its text and never widens the dock.
+QLabel* wrapping(QLabel* label) {
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    return label;
+}
+
+}  // namespace
+
+ResponsePage::ResponsePage(QWidget* parent)
+    : QWidget(parent), measuring([this] {
+          // On a worker: one queued hand-over at a time; it takes whatever arrived by then.
+          if (!arrivalQueued.exchange(true)) {
+              QMetaObject::invokeMethod(this, &ResponsePage::takeArrived, Qt::QueuedConnection);
+          }
+      }) {
+    auto* column = new QVBoxLayout(this);
+
+    auto* responseBox = new QGroupBox("Frequency response");
+    auto* responseLayout = new QVBoxLayout(responseBox);
+    auto* pickRow = new QHBoxLayout;
+    nodeBox = described(new QSpinBox, "Node",
+                        "The node whose response and motion are drawn beside the bottom node's, "
+                        "counted from the top");
+    nodeBox->setRange(1, setup.chain.segmentCount);
+    auto* nodeLabel = new QLabel("Node");
+    nodeLabel->setBuddy(nodeBox);
+    pickRow->addWidget(nodeLabel);
+    pickRow->addWidget(nodeBox);
+    phaseBox = described(new QCheckBox("Phase"), "Phase",
+                         "Draw the node's phase against the driver, in degrees (right axis): 0 in "
+                         "phase, −90 a quarter period behind");
+    pickRow->addWidget(phaseBox);
+    pickRow->addStretch();
+    responseLayout->addLayout(pickRow);
+    chart = described(new ResponseChart(TO), "Response chart",
+                      "Steady-state amplitude against the driving frequency; dashed lines mark "
+                      "the normal modes, the red line the driver. Click or drag while stopped to "
+                      "set the driver's frequency");
+    responseLayout->addWidget(chart);
+    notes = wrapping(new QLabel);
+    responseLayout->addWidget(notes);
+    auto* measureRow = new QHBoxLayout;
+    measureButton = described(new QPushButton("Measure"), "Measure",
+                              "Integrate the chain's equations, both drags included, with the "
+                              "panel's integrator, precision and step, at frequencies denser "
+                              "near the modes, each from rest until it settles");
+    cancelButton = described(new QPushButton("Cancel"), "Cancel", "Stop the measurement");
+    cancelButton->setEnabled(false);
+    progressBar = described(new QProgressBar, "Measurement progress",
+                            "Frequencies measured of those to measure");
+    progressBar->setRange(0, 1);
+    progressBar->setValue(0);
+    measureRow->addWidget(measureButton);
+    measureRow->addWidget(cancelButton);
+    measureRow->addWidget(progressBar, 1);
+    responseLayout->addLayout(measureRow);
+    measureStatus = wrapping(new QLabel);
+    responseLayout->addWidget(measureStatus);
+    column->addWidget(responseBox, 3);
+
+    auto* motionBox = new QGroupBox("Motion");
+    auto* motionLayout = new QVBoxLayout(motionBox);
+    motion = described(new MotionChart, "Motion chart",
+                       "The driver's deflection and the node's over the last 10 s of run time: "
+                       "in phase below a resonance, a quarter period behind at it, opposite "
+                       "above it");
+    motionLayout->addWidget(motion);
+    column->addWidget(motionBox, 2);
+
+    trace.setNode(nodeBox->value());
+    connect(nodeBox, &QSpinBox::valueChanged, this, [this](int node) {
+        trace.setNode(node);
+        curveStale = true;
+        refreshCurve();
+        refreshMotion();
+    });
+    connect(phaseBox, &QCheckBox::toggled, this, [this] {
+        curveStale = true;
+        refreshCurve();
+    });
+    connect(chart, &ResponseChart::angFrequencyPicked, this, &ResponsePage::angFrequencyPicked);
+    connect(measureButton, &QPushButton::clicked, this, &ResponsePage::startMeasurement);
+    connect(cancelButton, &QPushButton::clicked, this, &ResponsePage::cancelMeasurement);
+    motionTimer.setInterval(REFRESH_MS);
+    connect(&motionTimer, &QTimer::timeout, this, &ResponsePage::refreshMotion);
+    chart->setPickingEnabled(true);
+    showNotes();
+}
+
+ResponsePage::~ResponsePage() {
+    if (curveThread.joinable()) {
+        curveThread.join();
+    }
+    measuring.cancel();
+    measuring.wait();
+}
+
+void ResponsePage::follow(Interface& panel) {
+    setup = panel.setup();
+    chart->setDriverFrequency(setup.chain.angFrequency);
+    ChainParameters& c = setup.chain;
+    connect(&panel, &Interface::segmentCountChanged, this, [this](int n) {
+        setup.chain.segmentCount = n;
+        const bool atBottom = nodeBox->value() == nodeBox->maximum();
+        nodeBox->setMaximum(n);
+        if (atBottom) {
+            nodeBox->setValue(n);
+        }
+        setupChanged();
+    });
+    const auto follows = [this, &panel](void (Interface::*signal)(float), double& field) {
+        connect(&panel, signal, this, [this, &field](float value) {
+            field = value;
+            setupChanged();
+        });
+    };
+    follows(&Interface::segmentLengthChanged, c.segmentLength);
+    follows(&Interface::nodeMassChanged, c.nodeMass);
+    follows(&Interface::nodeRadiusChanged, c.nodeRadius);
+    follows(&Interface::amplitudeChanged, c.amplitude);
+    follows(&Interface::viscosityChanged, c.viscosity);
+    follows(&Interface::densityChanged, c.density);
+    connect(&panel, &Interface::integratorChanged, this, [this](const QString& v) {
+        setup.integratorKind = v == "RK4" ? 1 : 0;
+        setupChanged();
+    });
+    connect(&panel, &Interface::precisionChanged, this, [this](const QString& v) {
+        setup.precisionKind = v == "Double" ? 1 : 0;
+        setupChanged();
+    });
+    connect(&panel, &Interface::stepChanged, this, [this](int k) {
+        setup.step = std::ldexp(1.0, -k);
+        setupChanged();
+    });
+    // The measurement does not read the driver's frequency: it only moves the marker.
+    connect(&panel, &Interface::angFrequencyChanged, this, [this](float omega) {
+        setup.chain.angFrequency = omega;
+        chart->setDriverFrequency(omega);
+    });
+    connect(&panel, &Interface::start, this, [this] { setRunActive(true); });
+    connect(&panel, &Interface::stop, this, [this] { setRunActive(false); });
+    connect(this, &ResponsePage::angFrequencyPicked, &panel, &Interface::setAngFrequency);
+    nodeBox->setMaximum(c.segmentCount);
+    nodeBox->setValue(c.segmentCount);
+    setupChanged();
+}
+
+void ResponsePage::setRunActive(bool active) {
+    runActive = active;
+    chart->setPickingEnabled(!active);
+    followMotion();
+    // The last states of a run that just stopped.
+    refreshMotion();
+}
+
+void ResponsePage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refreshCurve();
+    refreshMotion();
+    followMotion();
+}
+
+void ResponsePage::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    followMotion();
+}
+
+void ResponsePage::setupChanged() {
+    if (!points.empty() || measuring.progress().running) {
+        measuring.cancel();
+        points.clear();
+        progressBar->setValue(0);
+        measureStatus->clear();
+        measureButton->setEnabled(true);
+        cancelButton->setEnabled(false);
+        showMeasured();
+    }
+    curveStale = true;
+    showNotes();
+    refreshCurve();
+}
+
+void ResponsePage::refreshCurve() {
+    if (!curveStale || !isVisible() || curveBusy) {
+        return;
+    }
+    curveStale = false;
+    curveBusy = true;
+    curveThread = std::thread([this, chain = setup.chain, node = nodeBox->value()] {
+        std::shared_ptr<const ResponseCurve> made;
+        std::exception_ptr error;
+        try {
+            made = std::make_shared<const ResponseCurve>(chain, node, FROM, TO);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            this, [this, made, error] { curveArrived(made, error); }, Qt::QueuedConnection);
+    });
+}
+
+void ResponsePage::curveArrived(std::shared_ptr<const ResponseCurve> made,
+                                std::exception_ptr error) {
+    curveThread.join();
+    curveBusy = false;
+    if (error) {
+        std::rethrow_exception(error);
+    }
+    curve = std::move(made);
+    chart->setCurve(*curve, phaseBox->isChecked());
+    showMeasured();
+    showNotes();
+    // A change while it was computed.
+    refreshCurve();
+}
+
+void ResponsePage::showNotes() {
+    QStringList lines;
+    lines << "Exact for the linear model: the linear drag (viscosity) is included, the quadratic "
+             "drag (density) is left out.";
+    if (curve && !curve->moving()) {
+        lines << "The driver stands still (amplitude 0): set its amplitude to see the response.";
+    } else if (curve && !curve->damped()) {
+        lines << "Without viscosity the amplitude grows without bound at a resonance: the peaks "
+                 "are cut off at the top.";
+    } else if (curve && curve->clipped()) {
+        lines << "Peaks above a thousand times the driver's amplitude are cut off at the top.";
+    }
+    if (setup.chain.density > 0) {
+        lines << "With density the measured peaks fall below the curve: the quadratic drag, "
+                 "growing with the square of the speed, damps the large swings at a resonance "
+                 "most.";
+    }
+    notes->setText(lines.join(' '));
+}
+
+void ResponsePage::showMeasured() {
+    std::vector<QPointF> shown;
+    shown.reserve(points.size());
+    for (const ResponseMeasurement::Point& p : points) {
+        const double amplitude = std::abs(p.amplitude);
+        if (p.outcome == ResponseMeasurement::Outcome::Diverged || !std::isfinite(amplitude) ||
+            !curve || !curve->moving()) {
+            continue;
+        }
+        shown.push_back(QPointF(p.angFrequency, curve->clamp(amplitude)));
+    }
+    chart->setMeasured(shown);
+}
+
+void ResponsePage::startMeasurement() {
+    if (!(setup.chain.amplitude > 0)) {
+        measureStatus->setText("The driver stands still: set its amplitude above 0 to measure.");
+        return;
+    }
+    if (!ResponseMeasurement::reachesSteadyState(setup.chain)) {
+        measureStatus->setText(
+            "Without viscosity or density the chain cannot reach a steady state: its amplitude "
+            "grows without bound at a resonance. Set a viscosity or a density to measure.");
+        return;
+    }
+    std::vector<double> frequencies =
+        ResponseMeasurement::angFrequencies(setup.chain, FROM, TO, MEASURED_EVEN);
+    points.clear();
+    showMeasured();
+    progressBar->setRange(0, static_cast<int>(frequencies.size()));
+    progressBar->setValue(0);
+    measureButton->setEnabled(false);
+    cancelButton->setEnabled(true);
+    measureStatus->setText(QString("Measuring %1 frequencies, each from rest until it settles…")
+                               .arg(frequencies.size()));
+    measuring.start(setup, std::move(frequencies));
+}
+
+void ResponsePage::cancelMeasurement() {
+    measuring.cancel();
+    takeArrived();
+}
+
+void ResponsePage::takeArrived() {
+    arrivalQueued.store(false);
+    const bool arrived = measuring.takePoints(points);
+    const ResponseMeasurement::Progress progress = measuring.progress();
+    if (progress.error) {
+        std::rethrow_exception(progress.error);
+    }
+    if (arrived) {
+        showMeasured();
+    }
+    progressBar->setValue(progress.done);
+    if (progress.running || !cancelButton->isEnabled()) {
+        return;
+    }
+    measureButton->setEnabled(true);
+    cancelButton->setEnabled(false);
+    if (progress.cancelled) {
+        measureStatus->setText(QString("Cancelled after %1 of %2 frequencies.")
+                                   .arg(progress.done)
+                                   .arg(progress.total));
+        return;
+    }
+    int capped = 0;
+    int diverged = 0;
+    for (const ResponseMeasurement::Point& p : points) {
+        capped += p.outcome == ResponseMeasurement::Outcome::Capped ? 1 : 0;
+        diverged += p.outcome == ResponseMeasurement::Outcome::Diverged ? 1 : 0;
+    }
+    QString text = QString("Measured %1 frequencies.").arg(progress.done);
+    if (capped > 0) {
+        text += QString(" %1 did not settle within %2 s of simulated time.")
+                    .arg(capped)
+                    .arg(ResponseMeasurement::DEFAULT_TIME_CAP);
+    }
+    if (diverged > 0) {
+        text += QString(" %1 diverged: choose RK4 or a smaller step.").arg(diverged);
+    }
+    measureStatus->setText(text);
+}
+
+void ResponsePage::refreshMotion() {
+    if (isVisible() && trace.snapshot(motionShown)) {
+        motion->setMotion(motionShown);
+    }
+}
+
+void ResponsePage::followMotion() {
+    if (runActive && isVisible()) {
+        motionTimer.start();
+    } else {
+        motionTimer.stop();
+    }
+}
+
+}  // namespace zv

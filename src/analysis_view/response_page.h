@@ -1,0 +1,127 @@
+#pragma once
+// The analysis view's "Response" page: the set-up chain's exact frequency response (the bottom
+// node and a picked node, optionally the phase) with the normal modes and the driver's
+// frequency marked; "Measure", which integrates the real equations at a set of frequencies on a
+// pool of workers and adds each measured amplitude to the plot as it arrives; and the recent
+// motion of the driver and the picked node during a run.
+//
+// The page follows the panel: every set-up change redraws the curve (only while the page is
+// shown; otherwise once it is shown again) and drops the measured points, which belonged to the
+// old set-up; a click or drag on the plot while no run is active sets the driver's frequency
+// through the panel.
+//
+// Threads and locks:
+// - Everything runs on the GUI thread but three things. The curve is computed on a thread of
+//   its own (a few milliseconds at 128 segments, too long for every keystroke of an input), one
+//   at a time: the set-up and the node are copied in, the finished curve is posted back, and a
+//   change meanwhile computes again once it has arrived. The motion trace is fed by the canvas's
+//   updater thread (the owner registers motionTrace() with the canvas) and locks itself; the
+//   page pulls a snapshot at the frame rate, only while shown during a run. The measurement's
+//   workers report arrivals from their threads: the callback posts takeArrived to the GUI
+//   thread, at most one queued at a time (arrivalQueued), and the points themselves are taken
+//   under the measurement's lock.
+// - The destructor joins the curve's thread, cancels the measurement and joins its workers
+//   before the page's members go, so no thread posts to a page being destroyed.
+// Child widgets are heap children of the page, owned by Qt.
+
+#include <QTimer>
+#include <QWidget>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "analysis/motion_trace.h"
+#include "analysis/response_curve.h"
+#include "analysis/response_measurement.h"
+#include "run/run_listener.h"
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+
+namespace zv {
+
+class Interface;
+class MotionChart;
+class ResponseChart;
+
+class ResponsePage : public QWidget {
+    Q_OBJECT
+
+public:
+    // Frequencies measured evenly over the range, besides those around the modes.
+    static constexpr int MEASURED_EVEN = 40;
+
+    explicit ResponsePage(QWidget* parent = nullptr);
+    ~ResponsePage() override;
+
+    // Takes the panel's current set-up and follows its changes, its Start and Stop, and sets
+    // its driver frequency from clicks on the plot. Once, before the page is shown.
+    void follow(Interface& panel);
+
+    // The listener to register with the canvas; it must stay registered no longer than the page.
+    MotionTrace& motionTrace() { return trace; }
+    ResponseMeasurement& measurement() { return measuring; }
+    ResponseChart* responseChart() const { return chart; }
+    MotionChart* motionChart() const { return motion; }
+
+public slots:
+    void setRunActive(bool active);
+
+signals:
+    // A click or drag on the plot while no run is active.
+    void angFrequencyPicked(double omega);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // After any change of the set-up but the driver's frequency: the measured points go.
+    void setupChanged();
+    // Starts computing the curve if it is stale, the page is shown and none is being computed.
+    void refreshCurve();
+    // On the GUI thread: the computed curve, or what its computation threw.
+    void curveArrived(std::shared_ptr<const ResponseCurve> made, std::exception_ptr error);
+    void showNotes();
+    // The measured points, clamped into the curve's axis.
+    void showMeasured();
+    void startMeasurement();
+    void cancelMeasurement();
+    // On the GUI thread: takes the points that arrived and the progress.
+    void takeArrived();
+    // Pulls the motion trace's snapshot and draws it if it changed.
+    void refreshMotion();
+    // Runs the motion timer exactly while the page is shown during a run.
+    void followMotion();
+
+    RunSetup setup;
+    bool runActive = false;
+    bool curveStale = true;
+    std::shared_ptr<const ResponseCurve> curve;
+    std::thread curveThread;  // computing while curveBusy; joined when its result arrives
+    bool curveBusy = false;
+    MotionTrace trace;
+    MotionTrace::Snapshot motionShown;
+    QTimer motionTimer;
+    std::vector<ResponseMeasurement::Point> points;  // of the latest measurement, as arrived
+    std::atomic<bool> arrivalQueued = false;
+    // Declared last: its workers, which call back into the page, are joined first.
+    ResponseMeasurement measuring;
+
+    QSpinBox* nodeBox;
+    QCheckBox* phaseBox;
+    ResponseChart* chart;
+    QLabel* notes;
+    QPushButton* measureButton;
+    QPushButton* cancelButton;
+    QProgressBar* progressBar;
+    QLabel* measureStatus;
+    MotionChart* motion;
+};
+
+}  // namespace zv

@@ -1,0 +1,334 @@
+#include "analysis_view/response_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <thread>
+
+#include "analysis/frequency_response.h"
+#include "analysis/response_curve.h"
+#include "analysis_view/motion_chart.h"
+#include "analysis_view/response_chart.h"
+#include "panel/interface.h"
+
+// The response page beside a real panel, driven as a user drives them: clicks and drags on the
+// plot, Measure and Cancel, the panel's inputs and Start.
+
+namespace {
+
+// A generous bound on waits for the measurement's workers, which other suites share and the
+// sanitizer builds slow down.
+constexpr int TIMEOUT_MS = 120000;
+// Measured against computed: the measurement's own agreement without density (RK4, double).
+constexpr double AGREEMENT = 0.01;
+// GUI-thread CPU time between two ticks of a 5 ms timer, at most: a frame at 30 frames per
+// second. CPU time of that thread alone, so that a busy machine's scheduling (which delays the
+// ticks in wall time, workers or not) cannot fail it; what it catches is work on the GUI thread.
+constexpr double FRAME_SECONDS = 0.033;
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The panel and the page as the analysis view shows them: side by side in one window.
+struct Window {
+    QWidget host;
+    zv::Interface panel{&host};
+    zv::ResponsePage page;
+
+    Window() {
+        auto* row = new QHBoxLayout(&host);
+        row->addWidget(&panel);
+        row->addWidget(&panel.buttonWidget);
+        row->addWidget(&page, 1);
+        page.follow(panel);
+        host.resize(1100, 800);
+        host.show();
+    }
+
+    template <typename T>
+    T* input(const QString& name) const {
+        for (T* widget : panel.findChildren<T*>()) {
+            if (widget->accessibleName() == name) {
+                return widget;
+            }
+        }
+        for (T* widget : panel.buttonWidget.findChildren<T*>()) {
+            if (widget->accessibleName() == name) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+    void set(const QString& name, double value) const {
+        input<QDoubleSpinBox>(name)->setValue(value);
+    }
+    void choose(const QString& name, const QString& text) const {
+        input<QComboBox>(name)->setCurrentText(text);
+    }
+    template <typename T = QPushButton>
+    T* own(const QString& name) const {
+        for (T* widget : page.findChildren<T*>()) {
+            if (widget->accessibleName() == name) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+    zv::ResponseChart* chart() const { return page.responseChart(); }
+    QString statusText() const {
+        QString text;
+        for (QLabel* label : page.findChildren<QLabel*>()) {
+            text += label->text() + "\n";
+        }
+        return text;
+    }
+};
+
+}  // namespace
+
+class ResponsePageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pickingOnThePlotSetsTheDriverFrequency_data();
+    void pickingOnThePlotSetsTheDriverFrequency();
+    void measuredPointsArriveOnTheCurveWithProgress();
+    void cancelStopsTheMeasurement();
+    void anUndampedChainIsNotMeasured();
+    void notesSayWhyTheCurveIsWhatItIs_data();
+    void notesSayWhyTheCurveIsWhatItIs();
+    void motionFollowsTheRunAndThePickedNode();
+};
+
+void ResponsePageTest::pickingOnThePlotSetsTheDriverFrequency_data() {
+    QTest::addColumn<double>("pressAt");
+    QTest::addColumn<double>("dragTo");  // NaN: a click
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<double>("expected");
+    const double nan = std::nan("");
+    QTest::addRow("click") << 12.5 << nan << false << 12.5;
+    QTest::addRow("drag") << 5.0 << 30.0 << false << 30.0;
+    QTest::addRow("drag past the right end") << 40.0 << 80.0 << false << 50.0;
+    // The inputs are locked during a run: the preset stays, and its frequency.
+    QTest::addRow("during a run") << 12.5 << nan << true << nan;
+}
+
+void ResponsePageTest::pickingOnThePlotSetsTheDriverFrequency() {
+    QFETCH(double, pressAt);
+    QFETCH(double, dragTo);
+    QFETCH(bool, running);
+    QFETCH(double, expected);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+    w.set("Amplitude", 0.1);
+    w.set("Viscosity", 1);
+    auto* preset = w.input<QComboBox>("Angular frequency preset");
+    preset->setCurrentIndex(1);
+    const double presetFrequency = w.panel.setup().chain.angFrequency;
+    if (running) {
+        QTest::mouseClick(w.input<QPushButton>("Start"), Qt::LeftButton);
+    }
+    QWidget* viewport = w.chart()->viewport();
+    // Two pixels of the frequency axis: where the mouse can point, rounded to the spin box.
+    const double pixel =
+        50.0 / (w.chart()->viewportPointAt(50).x() - w.chart()->viewportPointAt(0).x());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, w.chart()->viewportPointAt(pressAt));
+    if (!std::isnan(dragTo)) {
+        QTest::mouseMove(viewport, w.chart()->viewportPointAt((pressAt + dragTo) / 2));
+        QTest::mouseMove(viewport, w.chart()->viewportPointAt(dragTo));
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {},
+                        w.chart()->viewportPointAt(std::isnan(dragTo) ? pressAt : dragTo));
+    if (running) {
+        QCOMPARE(preset->currentIndex(), 1);
+        QCOMPARE(w.panel.setup().chain.angFrequency, presetFrequency);
+        return;
+    }
+    QCOMPARE(preset->currentText(), QString("Custom"));
+    QVERIFY2(std::abs(w.panel.setup().chain.angFrequency - expected) <= 2 * pixel,
+             qPrintable(QString::number(w.panel.setup().chain.angFrequency)));
+}
+
+// The progress bar counts the points to the end, each lies on the computed curve (no density),
+// the window's thread never works a frame long meanwhile, and a change of the set-up drops them.
+// (That points arrive before the end, cancelStopsTheMeasurement shows.)
+void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+    w.input<QSpinBox>("Segment count")->setValue(9);
+    w.set("Node mass", 0.5);
+    w.set("Node radius", 0.5);
+    w.set("Amplitude", 0.1);
+    w.set("Viscosity", 2);  // c1 = 3.1 /s: every frequency settles within seconds
+    w.choose("Integrator", "RK4");
+    w.choose("Precision", "Double");
+    // A finer step than needed, for a measurement that lasts a while.
+    w.input<QSpinBox>("Integration step")->setValue(11);
+    auto* progress = w.own<QProgressBar>("Measurement progress");
+    auto* measured = w.chart()->measuredSeries();
+
+    double longest = 0;
+    double widestGap = 0;
+    double lastCpu = threadCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    qint64 lastWall = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const double cpu = threadCpuSeconds();
+        longest = std::max(longest, cpu - lastCpu);
+        lastCpu = cpu;
+        widestGap = std::max(widestGap, 1e-3 * static_cast<double>(wall.elapsed() - lastWall));
+        lastWall = wall.elapsed();
+    });
+    ticker.start();
+    lastCpu = threadCpuSeconds();
+    QTest::mouseClick(w.own("Measure"), Qt::LeftButton);
+    QVERIFY(!w.own("Measure")->isEnabled());
+    QVERIFY(w.own("Cancel")->isEnabled());
+    const int total = progress->maximum();
+    QVERIFY(total > zv::ResponsePage::MEASURED_EVEN);
+    QTRY_COMPARE_WITH_TIMEOUT(progress->value(), total, TIMEOUT_MS);
+    ticker.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(measured->count(), total, TIMEOUT_MS);
+    QVERIFY(w.own("Measure")->isEnabled());
+    QVERIFY(!w.own("Cancel")->isEnabled());
+    QVERIFY(w.statusText().contains(QString("Measured %1 frequencies.").arg(total)));
+    QVERIFY2(longest < FRAME_SECONDS, qPrintable(QString::number(longest)));
+    qInfo("GUI thread: at most %.1f ms of CPU and %.1f ms of wall time between 5 ms ticks",
+          1e3 * longest, 1e3 * widestGap);
+
+    const zv::ChainParameters c = w.panel.setup().chain;
+    const zv::FrequencyResponse exact(c.segmentCount, c.segmentLength, c.nodeMass, c.nodeRadius,
+                                      c.viscosity, c.amplitude);
+    // Drawn within the plot's axis, as the curve is.
+    const zv::ResponseCurve axis(c, c.segmentCount, 0, 50);
+    for (const QPointF& p : measured->points()) {
+        const double computed = axis.clamp(std::abs(exact.nodeAmplitude(p.x(), c.segmentCount)));
+        QVERIFY2(
+            std::abs(p.y() - computed) <= AGREEMENT * computed,
+            qPrintable(QString("%1 rad/s: %2 against %3").arg(p.x()).arg(p.y()).arg(computed)));
+    }
+
+    w.set("Viscosity", 3);
+    QCOMPARE(measured->count(), 0);
+    QCOMPARE(progress->value(), 0);
+}
+
+// Cancel returns at once: the buttons swap back, the status says how far it came, and no point
+// arrives after it, even once every worker has ended.
+void ResponsePageTest::cancelStopsTheMeasurement() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+    w.input<QSpinBox>("Segment count")->setValue(9);
+    w.set("Amplitude", 0.1);
+    w.set("Viscosity", 0.05);  // lightly damped: the peaks take minutes of simulated time
+    auto* progress = w.own<QProgressBar>("Measurement progress");
+    QTest::mouseClick(w.own("Measure"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, TIMEOUT_MS);
+    QTest::mouseClick(w.own("Cancel"), Qt::LeftButton);
+    QVERIFY(w.own("Measure")->isEnabled());
+    QVERIFY(!w.own("Cancel")->isEnabled());
+    const int done = progress->value();
+    QVERIFY(done < progress->maximum());
+    QVERIFY(w.statusText().contains(
+        QString("Cancelled after %1 of %2 frequencies.").arg(done).arg(progress->maximum())));
+    const int shown = w.chart()->measuredSeries()->count();
+    w.page.measurement().wait();
+    QCoreApplication::processEvents();
+    QCOMPARE(progress->value(), done);
+    QCOMPARE(w.chart()->measuredSeries()->count(), shown);
+}
+
+void ResponsePageTest::anUndampedChainIsNotMeasured() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+    w.set("Amplitude", 0.1);
+    QTest::mouseClick(w.own("Measure"), Qt::LeftButton);
+    QVERIFY(w.statusText().contains("cannot reach a steady state"));
+    QVERIFY(w.own("Measure")->isEnabled());
+    QVERIFY(!w.own("Cancel")->isEnabled());
+    QCOMPARE(w.page.measurement().progress().total, 0);
+}
+
+void ResponsePageTest::notesSayWhyTheCurveIsWhatItIs_data() {
+    QTest::addColumn<double>("amplitude");
+    QTest::addColumn<double>("viscosity");
+    QTest::addColumn<double>("density");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("notSaid");
+    QTest::addRow("undamped") << 0.1 << 0.0 << 0.0 << "grows without bound"
+                              << "quadratic drag, growing";
+    QTest::addRow("dense fluid") << 0.1 << 1.0 << 50.0 << "measured peaks fall below"
+                                 << "grows without bound";
+    QTest::addRow("driver at rest") << 0.0 << 1.0 << 0.0 << "stands still"
+                                    << "grows without bound";
+    QTest::addRow("damped") << 0.1 << 1.0 << 0.0 << "linear model"
+                            << "measured peaks fall below";
+}
+
+void ResponsePageTest::notesSayWhyTheCurveIsWhatItIs() {
+    QFETCH(double, amplitude);
+    QFETCH(double, viscosity);
+    QFETCH(double, density);
+    QFETCH(QString, said);
+    QFETCH(QString, notSaid);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+    w.set("Amplitude", amplitude);
+    w.set("Viscosity", viscosity);
+    w.set("Density", density);
+    // The curve is computed on a thread of its own.
+    QTRY_VERIFY2_WITH_TIMEOUT(w.statusText().contains(said), qPrintable(w.statusText()),
+                              TIMEOUT_MS);
+    QVERIFY2(!w.statusText().contains(notSaid), qPrintable(w.statusText()));
+    QVERIFY(w.statusText().contains("quadratic drag (density) is left out"));
+}
+
+// States handed over on another thread, as the updater hands them, are drawn once the run is
+// active; another node picked shows its own deflections.
+void ResponsePageTest::motionFollowsTheRunAndThePickedNode() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+    zv::RunSetup setup = w.panel.setup();
+    setup.initialState.assign(2 * (static_cast<std::size_t>(setup.chain.segmentCount) + 1), 0.0);
+    std::thread updater([&] {
+        w.page.motionTrace().runStarted(setup);
+        for (int k = 1; k <= 60; ++k) {
+            std::vector<double> state(setup.initialState.size(), 0.0);
+            for (int i = 0; i <= setup.chain.segmentCount; ++i) {
+                state[i] = 0.01 * i;
+            }
+            w.page.motionTrace().stateShown(k / 30.0, state);
+        }
+    });
+    updater.join();
+    QTest::mouseClick(w.input<QPushButton>("Start"), Qt::LeftButton);
+    QLineSeries* node = w.page.motionChart()->nodeSeries();
+    QTRY_COMPARE_WITH_TIMEOUT(node->count(), 61, TIMEOUT_MS);
+    QCOMPARE(w.page.motionChart()->anchorSeries()->at(30).y(), 0.0);
+    QCOMPARE(node->at(30).y(), 0.01 * setup.chain.segmentCount);
+    w.own<QSpinBox>("Node")->setValue(1);
+    QTRY_COMPARE_WITH_TIMEOUT(node->at(30).y(), 0.01, TIMEOUT_MS);
+}
+
+QTEST_MAIN(ResponsePageTest)
+#include "response_page_test.moc"
