@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/integrator_factory.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
 
@@ -54,10 +55,8 @@ Point<T> laneStart(int segments, int lane, T t0) {
 
 template <typename T>
 std::unique_ptr<zv::Integrator<T>> singleIntegrator(BatchMethod method, T h) {
-    if (method == BatchMethod::RK4) {
-        return std::make_unique<zv::RK4Integrator<T>>(h);
-    }
-    return std::make_unique<zv::EulerIntegrator<T>>(h);
+    return zv::test::makeIntegrator(
+        method == BatchMethod::RK4 ? zv::test::Method::RK4 : zv::test::Method::Euler, h);
 }
 
 // One lane's reference: the single-chain engine on the lane's equation.

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "support/canvas_rig.h"
 #include "support/manual_clock.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
@@ -29,22 +30,6 @@ using namespace zv::test;
 // A generous bound on a grab of the shared display, which other suites load and the sanitizer
 // builds slow down.
 constexpr int SCREEN_TIMEOUT_MS = 30000;
-
-// The canvas as the central widget places it in the smallest window.
-constexpr int CANVAS_WIDTH = 600;
-constexpr int CANVAS_HEIGHT = 720;
-constexpr float VIEW_WIDTH = 130.0f * CANVAS_WIDTH / CANVAS_HEIGHT;
-
-// A point in drawing units (x = 0 at the centre, y = -15 at the top edge) as a pixel.
-QPoint toPixel(float x, float y) {
-    return {static_cast<int>(std::lround((x / VIEW_WIDTH + 0.5f) * CANVAS_WIDTH)),
-            static_cast<int>(std::lround((y + 15.0f) / 130.0f * CANVAS_HEIGHT))};
-}
-
-// A point on the time bar, x measured from the view's left edge.
-QPoint barPixel(float x) {
-    return toPixel(x - 0.5f * VIEW_WIDTH, -13.5f);
-}
 
 class CanvasTest : public QObject {
     Q_OBJECT
