@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QThread>
 
+#include "app/help_window.h"
 #include "desktop/app_icon.h"
 #include "view/rethrow_on_gui_thread.h"
 #include "zv/version.h"
@@ -30,6 +31,8 @@ Application::Application(int& argc, char** argv)
     mainWindow.addDockWidget(Qt::RightDockWidgetArea, &analysisDock);
     analysisDock.hide();
     wireAnalysis();
+    // No menu bar, so that the window keeps its layout: F1 is the way to the help and about.
+    HelpWindow::installKey(mainWindow);
     mainWindow.show();
 }
 

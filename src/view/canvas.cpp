@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
 #include "view/frame.h"
+#include "view/node_pick.h"
 #include "view/status_readout.h"
 
 namespace zv {
@@ -78,7 +80,9 @@ Canvas::Canvas(int fps, QWidget* parent)
         "While stopped, drag a node with the left mouse button to set the starting shape.\n"
         "Ctrl+C: copy the picture.\n"
         "Ctrl+Shift+C: copy the run (time and every node's deflection, the last ten minutes) "
-        "as CSV text."));
+        "as CSV text.\n"
+        "Home: straighten the chain. Ctrl++ and Ctrl+-: magnify the deflections as drawn.\n"
+        "F1: help, with every key and what the picture shows."));
     addRunListener(&record);
     frameTimer.setInterval(1000 / fps);
     updateTimer.setInterval(1000 / fps);
@@ -569,7 +573,8 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
     }
     holdIndex = hoverIndex;
     hoverIndex = 0;
-    grabOffset = toLocal(event->position()) - setupPositions[static_cast<std::size_t>(holdIndex)];
+    grabOffset = deflectionScale.toTrue(toLocal(event->position())) -
+                 setupPositions[static_cast<std::size_t>(holdIndex)];
     scheduleRepaint();
 }
 
@@ -608,14 +613,10 @@ math::vector2<float> Canvas::toLocal(const QPointF& p) const {
 void Canvas::checkHover(math::vector2<float> m) {
     const int weightCnt = static_cast<int>(setupPendulum.weightCnt());
     if (holdIndex == 0) {
-        // The node's own disc, edge included; the lowest index wins; the anchor is never picked.
-        const float radiusSq = math::sq(setupPendulum.radius());
-        int hovered = 0;
-        for (int i = 1; i < weightCnt && hovered == 0; ++i) {
-            if ((setupPositions[static_cast<std::size_t>(i)] - m).lengthSq() <= radiusSq) {
-                hovered = i;
-            }
-        }
+        // Among the nodes as drawn; one logical pixel is viewHeight / height() drawing units.
+        const NodePick pick(setupPendulum.radius(),
+                            viewHeight / static_cast<float>(std::max(height(), 1)) / scale);
+        const int hovered = pick.pick(deflectionScale.drawn(setupPositions), m);
         if (hovered != hoverIndex) {
             hoverIndex = hovered;
             scheduleRepaint();
@@ -626,6 +627,7 @@ void Canvas::checkHover(math::vector2<float> m) {
     const int h = holdIndex;
     const math::vector2<float> above = setupPositions[static_cast<std::size_t>(h - 1)];
     // Where the held node would be if it followed the pointer rigidly, never above its node.
+    m = deflectionScale.toTrue(m);
     m -= grabOffset;
     m.y = std::max(m.y, above.y);
     const math::vector2<float> towards = m - above;
@@ -651,6 +653,38 @@ void Canvas::keyPressEvent(QKeyEvent* event) {
         copyPicture();
     } else {
         QOpenGLWidget::keyPressEvent(event);
+    }
+}
+
+void Canvas::contextMenuEvent(QContextMenuEvent* event) {
+    menu.popUp(event->globalPos());
+}
+
+void Canvas::straighten() {
+    if (running()) {
+        return;
+    }
+    // A drag in progress ends: its node is no longer where it was grabbed.
+    holdIndex = 0;
+    hoverIndex = 0;
+    setSetupDeflections(std::vector<float>(setupPendulum.weightCnt(), 0.0f));
+}
+
+void Canvas::magnify() {
+    if (deflectionScale.stepUp()) {
+        scheduleRepaint();
+    }
+}
+
+void Canvas::reduceMagnification() {
+    if (deflectionScale.stepDown()) {
+        scheduleRepaint();
+    }
+}
+
+void Canvas::resetMagnification() {
+    if (deflectionScale.reset()) {
+        scheduleRepaint();
     }
 }
 
@@ -725,7 +759,7 @@ void Canvas::paintGL() {
 
 void Canvas::paintPendulum(const Pendulum& pendulum, float scale) {
     Frame frame;
-    frame.paintPendulum(pendulum, scale, hoverIndex, holdIndex);
+    frame.paintPendulum(pendulum, scale, hoverIndex, holdIndex, deflectionScale);
     issue(frame);
 }
 
@@ -734,7 +768,7 @@ void Canvas::paintReadout(const RunStatus& shown) {
         QPainter painter(this);
         // Below the time bar, which spans BAR_WIDTH of the view's height.
         const int top = static_cast<int>(std::ceil(BAR_WIDTH / viewHeight * height()));
-        StatusReadout(shown).paint(painter, size(), top);
+        StatusReadout(shown, deflectionScale.factor()).paint(painter, size(), top);
         if (hasFocus() && !copying) {
             // Keyboard users see where their keys go.
             painter.setPen(QPen(palette().color(QPalette::Highlight), FOCUS_FRAME_WIDTH));

@@ -36,7 +36,8 @@
 // Ownership: every member is held by value, except the clock, owned through a unique_ptr.
 //
 // Keys, while the canvas has the keyboard focus (a click or Tab gives it): Ctrl+C copies the
-// picture to the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text.
+// picture to the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text. The
+// window answers to the keys of straightening and magnifying (see CanvasMenu) wherever its focus.
 
 #include <atomic>
 #include <chrono>
@@ -58,13 +59,16 @@
 
 #include "numerics/ode_solution.h"
 #include "numerics/vector_math.h"
+#include "view/canvas_menu.h"
 #include "view/canvas_updater.h"
+#include "view/deflection_scale.h"
 #include "view/pendulum.h"
 #include "view/run_clock.h"
 #include "view/run_listener.h"
 #include "view/run_record.h"
 #include "view/run_status.h"
 
+class QContextMenuEvent;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -142,6 +146,9 @@ public:
     // integration grows exponentially and passes it within seconds of leaving the picture.
     static constexpr float RANGE_CHAIN_LENGTHS = 1000.0f;
 
+    // How many times their size the deflections are drawn (see DeflectionScale).
+    int magnification() const { return deflectionScale.factor(); }
+
 signals:
     // The active run has just frozen (see frozen()); emitted on the GUI thread.
     void runFrozen();
@@ -166,6 +173,15 @@ public slots:
     void setPrecision(QString const& value);
     void setStepExp(int exp);
 
+    // Every deflection of the set-up chain back to zero, the chain hanging straight. Ignored
+    // during a run, going or paused.
+    void straighten();
+    // The deflections drawn one magnification step larger or smaller, or at true size; at any
+    // time, a run's too. At either end of the steps nothing changes.
+    void magnify();
+    void reduceMagnification();
+    void resetMagnification();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -173,6 +189,7 @@ protected:
     // The pointer left: no node is under it any more.
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
@@ -300,6 +317,14 @@ private:
     void copyRun();
     bool copying = false;  // a copied picture leaves out the focus frame
     RunRecord record;
+
+    // Straightening and magnifying. GUI thread only, like the set-up chain: the painting and the
+    // mouse read the magnification without a lock.
+    // The mouse picks the node nearest the pointer within NodePick's reach of the drawn chain and
+    // drags it in true units: a pointer moved N pixels moves the node N / magnification pixels'
+    // worth of the true chain, so the drawn node follows the pointer.
+    DeflectionScale deflectionScale;
+    CanvasMenu menu{*this};  // last: its shortcuts call the slots of a canvas fully built
 };
 
 }  // namespace zv
