@@ -61,10 +61,12 @@ QString keysPart() {
     const QString straighten = escaped(keyNames(CanvasMenu::straightenKeys()));
     const QString reach = QString::number(static_cast<double>(NodePick::MIN_REACH_PIXELS));
     return QStringLiteral("<h2><a name=\"keys\"></a>Keys and mouse</h2>") +
-           QStringLiteral("<p>The keys work wherever the keyboard focus is in the main window, "
-                          "except where a row names the canvas.</p>") +
+           QStringLiteral(
+               "<p>The keys work wherever the keyboard focus is in the main window, "
+               "except where a row names the canvas.</p>") +
            table({
-               {QStringLiteral("F1"), QStringLiteral("Opens this help, or brings it to the front.")},
+               {QStringLiteral("F1"),
+                QStringLiteral("Opens this help, or brings it to the front.")},
                {QStringLiteral("Space"),
                 QStringLiteral("Presses Start or Pause, whichever is offered.")},
                {QStringLiteral("Escape"),
@@ -141,8 +143,9 @@ QString readoutPart() {
         {QStringLiteral("Out of range"),
          escaped(StatusReadout::outOfRangeNotice(29.0, 1000.0, false))},
     });
-    return QStringLiteral("<h2><a name=\"readout\"></a>The readout and the notices</h2>"
-                          "<p>The box in the canvas's top-left corner, one line each:</p>") +
+    return QStringLiteral(
+               "<h2><a name=\"readout\"></a>The readout and the notices</h2>"
+               "<p>The box in the canvas's top-left corner, one line each:</p>") +
            rows +
            QStringLiteral(
                "<p>A notice in the bottom-left corner says in plain words what happened and what "
@@ -161,9 +164,10 @@ QString inputsPart() {
     for (const InputDescription& input : inputDescriptions()) {
         rows.append({escaped(input.name), escaped(input.text)});
     }
-    return QStringLiteral("<h2><a name=\"inputs\"></a>Inputs and their units</h2>"
-                          "<p>The panel's inputs from top to bottom; each input's tooltip says "
-                          "the same. They are locked during a run.</p>") +
+    return QStringLiteral(
+               "<h2><a name=\"inputs\"></a>Inputs and their units</h2>"
+               "<p>The panel's inputs from top to bottom; each input's tooltip says "
+               "the same. They are locked during a run.</p>") +
            table(rows);
 }
 
@@ -219,12 +223,13 @@ QString HelpText::about(const QString& qtVersion) {
         QStringLiteral("&lt;https://www.gnu.org/licenses/&gt;"),
         QStringLiteral(
             "&lt;<a href=\"https://www.gnu.org/licenses/\">https://www.gnu.org/licenses/</a>&gt;"));
-    return QStringLiteral("<h2><a name=\"about\"></a>About</h2>"
-                          "<p><b>%1 %2</b></p>"
-                          "<p>A real-time simulator of a driven chain pendulum, for learning and "
-                          "teaching oscillations, normal modes, resonance and numerical "
-                          "integration.</p>"
-                          "<p>Copyright \u00a9 %3 %1 developers. Licence: GPL-3.0-or-later.</p>")
+    return QStringLiteral(
+               "<h2><a name=\"about\"></a>About</h2>"
+               "<p><b>%1 %2</b></p>"
+               "<p>A real-time simulator of a driven chain pendulum, for learning and "
+               "teaching oscillations, normal modes, resonance and numerical "
+               "integration.</p>"
+               "<p>Copyright \u00a9 %3 %1 developers. Licence: GPL-3.0-or-later.</p>")
                .arg(name, escaped(fromView(VERSION)), QString::number(COPYRIGHT_YEAR)) +
            notice +
            QStringLiteral("<p>Built with Qt, running on Qt %1.</p>").arg(escaped(qtVersion));
@@ -232,15 +237,16 @@ QString HelpText::about(const QString& qtVersion) {
 
 QString HelpText::html() {
     const QString name = escaped(fromView(PROGRAM_NAME));
-    return QStringLiteral("<html><body><h1>%1 %2</h1>"
-                          "<p><a href=\"#keys\">Keys and mouse</a> \u00b7 "
-                          "<a href=\"#readout\">The readout and the notices</a> \u00b7 "
-                          "<a href=\"#inputs\">Inputs and their units</a> \u00b7 "
-                          "<a href=\"#picture\">What the picture shows</a> \u00b7 "
-                          "<a href=\"#about\">About</a></p>")
+    return QStringLiteral(
+               "<html><body><h1>%1 %2</h1>"
+               "<p><a href=\"#keys\">Keys and mouse</a> \u00b7 "
+               "<a href=\"#readout\">The readout and the notices</a> \u00b7 "
+               "<a href=\"#inputs\">Inputs and their units</a> \u00b7 "
+               "<a href=\"#picture\">What the picture shows</a> \u00b7 "
+               "<a href=\"#about\">About</a></p>")
                .arg(name, escaped(fromView(VERSION))) +
-           keysPart() + readoutPart() + inputsPart() + picturePart() + about(QString::fromLatin1(qVersion())) +
-           QStringLiteral("</body></html>");
+           keysPart() + readoutPart() + inputsPart() + picturePart() +
+           about(QString::fromLatin1(qVersion())) + QStringLiteral("</body></html>");
 }
 
 }  // namespace zv

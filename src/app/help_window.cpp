@@ -35,8 +35,8 @@ HelpWindow& HelpWindow::showFor(QWidget& window) {
 }
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-    const QString name = QString::fromUtf8(PROGRAM_NAME.data(),
-                                           static_cast<qsizetype>(PROGRAM_NAME.size()));
+    const QString name =
+        QString::fromUtf8(PROGRAM_NAME.data(), static_cast<qsizetype>(PROGRAM_NAME.size()));
     setWindowTitle(QStringLiteral("%1 Help").arg(name));
     setAccessibleName(windowTitle());
     // Links within the help scroll to their part; the licence's address opens in the browser.

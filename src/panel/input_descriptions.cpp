@@ -11,7 +11,8 @@ const QList<InputDescription>& inputDescriptions() {
          "to 9 segments"},
         {"Segment length", "Segment length in m: the distance between neighbouring nodes"},
         {"Node mass", "Node mass in kg: the mass of each node"},
-        {"Node radius", "Node radius in m: the size of each node, which sets its drag in the fluid"},
+        {"Node radius",
+         "Node radius in m: the size of each node, which sets its drag in the fluid"},
         {"Angular frequency preset",
          "Angular frequency preset: Custom, or a resonance of the chain for the current segment "
          "count and length, which sets the angular frequency"},
@@ -20,7 +21,8 @@ const QList<InputDescription>& inputDescriptions() {
         {"Viscosity",
          "Viscosity in Pa·s: the fluid's dynamic viscosity, a drag in proportion to speed"},
         {"Density", "Density in kg/m³: the fluid's density, a drag in proportion to speed squared"},
-        {"Integrator", "Integrator: Euler (first order) or RK4 (classical fourth-order Runge-Kutta)"},
+        {"Integrator",
+         "Integrator: Euler (first order) or RK4 (classical fourth-order Runge-Kutta)"},
         {"Precision", "Precision: the integration's arithmetic, Float (single) or Double"},
         // The input's own tooltip gives the current step in ms instead.
         {"Integration step",

@@ -9,8 +9,8 @@
 // Ownership: the shortcuts are heap children of the canvas; the menu and its entries are held
 // here, and this object by the canvas.
 
-#include <QList>
 #include <QKeySequence>
+#include <QList>
 #include <QMenu>
 #include <QPoint>
 

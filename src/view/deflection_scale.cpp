@@ -24,7 +24,8 @@ bool DeflectionScale::reset() {
     return changed;
 }
 
-std::vector<DeflectionScale::Point> DeflectionScale::drawn(const std::vector<Point>& truePoints) const {
+std::vector<DeflectionScale::Point> DeflectionScale::drawn(
+    const std::vector<Point>& truePoints) const {
     std::vector<Point> points;
     points.reserve(truePoints.size());
     for (const Point& p : truePoints) {

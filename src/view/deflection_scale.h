@@ -27,10 +27,14 @@ public:
     bool reset();
 
     // Model units: the deflection (x) times the factor, the height (y) as it is.
-    Point drawn(Point truePoint) const { return {truePoint.x * static_cast<float>(factor()), truePoint.y}; }
+    Point drawn(Point truePoint) const {
+        return {truePoint.x * static_cast<float>(factor()), truePoint.y};
+    }
     std::vector<Point> drawn(const std::vector<Point>& truePoints) const;
     // The inverse of drawn().
-    Point toTrue(Point drawnPoint) const { return {drawnPoint.x / static_cast<float>(factor()), drawnPoint.y}; }
+    Point toTrue(Point drawnPoint) const {
+        return {drawnPoint.x / static_cast<float>(factor()), drawnPoint.y};
+    }
 
 private:
     std::size_t index = 0;

@@ -72,9 +72,17 @@ private slots:
     // The keys of the window and the canvas, its context menu's entries and the mouse.
     void namesEveryKeyAndMouseAction_data() {
         QTest::addColumn<QString>("part");
-        QStringList parts{"F1", "Space", "Escape", "F2", "[ and ]", "1/8\u00d7 to 8\u00d7",
-                          "Enter or Return", "Ctrl+C on the canvas",
-                          "Ctrl+Shift+C on the canvas", "Drag a node", "Right button",
+        QStringList parts{"F1",
+                          "Space",
+                          "Escape",
+                          "F2",
+                          "[ and ]",
+                          "1/8\u00d7 to 8\u00d7",
+                          "Enter or Return",
+                          "Ctrl+C on the canvas",
+                          "Ctrl+Shift+C on the canvas",
+                          "Drag a node",
+                          "Right button",
                           "6 pixels"};
         for (const auto& keys : {zv::CanvasMenu::straightenKeys(), zv::CanvasMenu::magnifyKeys(),
                                  zv::CanvasMenu::reduceKeys(), zv::CanvasMenu::trueSizeKeys()}) {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include <QCursor>
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -466,11 +466,10 @@ private slots:
         QTest::addRow("Ctrl+= steps up too") << QList<int>{Qt::Key_Equal, Qt::Key_Equal} << 5;
         QTest::addRow("up to the top")
             << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus} << 20;
-        QTest::addRow("no further than the top")
-            << QList<int>(6, Qt::Key_Plus) << 20;
+        QTest::addRow("no further than the top") << QList<int>(6, Qt::Key_Plus) << 20;
         QTest::addRow("up and down") << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus} << 2;
-        QTest::addRow("no lower than true size") << QList<int>{Qt::Key_Plus, Qt::Key_Minus,
-                                                               Qt::Key_Minus} << 1;
+        QTest::addRow("no lower than true size")
+            << QList<int>{Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus} << 1;
         QTest::addRow("back to true size")
             << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_0} << 1;
     }
@@ -501,7 +500,8 @@ private slots:
             QCOMPARE(height, trueHeight);
         } else {
             QVERIFY2(height > trueHeight + 8,
-                     qPrintable(QStringLiteral("%1 px, %2 px at true size").arg(height).arg(trueHeight)));
+                     qPrintable(
+                         QStringLiteral("%1 px, %2 px at true size").arg(height).arg(trueHeight)));
         }
     }
 
@@ -547,9 +547,8 @@ private slots:
         const double targetX = above.x + LENGTH * (mx - above.x) / distance;
         const Vec held = CanvasPeer::setupPositions(rig.canvas)[static_cast<std::size_t>(node)];
         QVERIFY2(std::abs(held.x - targetX) <= POSITION_TOLERANCE,
-                 qPrintable(QStringLiteral("held node at x = %1, expected %2")
-                                .arg(held.x)
-                                .arg(targetX)));
+                 qPrintable(
+                     QStringLiteral("held node at x = %1, expected %2").arg(held.x).arg(targetX)));
         // Drawn at the pointer, up to the rounding of the press to a pixel and the swing's
         // small rise.
         const QPoint drawn = drawnPixel(rig.canvas, node);
@@ -611,13 +610,12 @@ private slots:
                                  << QList<bool>{true, true, true, true} << 5 << false;
         QTest::addRow("reduce") << false << 2 << "Reduce the magnification"
                                 << QList<bool>{true, true, true, true} << 2 << false;
-        QTest::addRow("true size at the top")
-            << false << 4 << "Deflections at true size" << QList<bool>{true, false, true, true}
-            << 1 << false;
+        QTest::addRow("true size at the top") << false << 4 << "Deflections at true size"
+                                              << QList<bool>{true, false, true, true} << 1 << false;
         // During a run the magnification still changes; straightening waits for Stop.
-        QTest::addRow("magnify during a run") << true << 0 << "Magnify the deflections"
-                                              << QList<bool>{false, true, false, false} << 2
-                                              << false;
+        QTest::addRow("magnify during a run")
+            << true << 0 << "Magnify the deflections" << QList<bool>{false, true, false, false} << 2
+            << false;
     }
 
     // The right button opens the context menu where it was pressed; its entries are enabled

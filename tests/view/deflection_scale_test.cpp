@@ -61,12 +61,11 @@ TEST_P(DeflectionScaleMappingTest, DrawsDeflectionsWiderAndHeightsTrue) {
 }
 
 // Values whose products and quotients by the factor are exact in single precision.
-INSTANTIATE_TEST_SUITE_P(
-    Factors, DeflectionScaleMappingTest,
-    ::testing::Values(MappingCase{0, {0.25f, 3.0f}, {0.25f, 3.0f}},
-                      MappingCase{1, {0.25f, 3.0f}, {0.5f, 3.0f}},
-                      MappingCase{2, {-0.5f, 1.0f}, {-2.5f, 1.0f}},
-                      MappingCase{3, {0.125f, 6.0f}, {1.25f, 6.0f}},
-                      MappingCase{4, {-0.25f, 4.0f}, {-5.0f, 4.0f}}));
+INSTANTIATE_TEST_SUITE_P(Factors, DeflectionScaleMappingTest,
+                         ::testing::Values(MappingCase{0, {0.25f, 3.0f}, {0.25f, 3.0f}},
+                                           MappingCase{1, {0.25f, 3.0f}, {0.5f, 3.0f}},
+                                           MappingCase{2, {-0.5f, 1.0f}, {-2.5f, 1.0f}},
+                                           MappingCase{3, {0.125f, 6.0f}, {1.25f, 6.0f}},
+                                           MappingCase{4, {-0.25f, 4.0f}, {-5.0f, 4.0f}}));
 
 }  // namespace

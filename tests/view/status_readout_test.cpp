@@ -88,9 +88,9 @@ private slots:
         QFETCH(float, factor);
         QFETCH(int, magnification);
         QFETCH(QStringList, lines);
-        QCOMPARE(StatusReadout(statusOf(static_cast<State>(state), time, factor), magnification)
-                     .lines(),
-                 lines);
+        QCOMPARE(
+            StatusReadout(statusOf(static_cast<State>(state), time, factor), magnification).lines(),
+            lines);
     }
 
     void frozenRunReadsFrozenWithoutARate_data() {
