@@ -149,6 +149,16 @@ public:
     // How many times their size the deflections are drawn (see DeflectionScale).
     int magnification() const { return deflectionScale.factor(); }
 
+    // The commands of the keys and the context menu (CanvasMenu); plain functions, not slots.
+    // Every deflection of the set-up chain back to zero, the chain hanging straight. Ignored
+    // during a run, going or paused.
+    void straighten();
+    // The deflections drawn one magnification step larger or smaller, or at true size; at any
+    // time, a run's too. At either end of the steps nothing changes.
+    void magnify();
+    void reduceMagnification();
+    void resetMagnification();
+
 signals:
     // The active run has just frozen (see frozen()); emitted on the GUI thread.
     void runFrozen();
@@ -172,15 +182,6 @@ public slots:
     void setIntegrator(QString const& value);
     void setPrecision(QString const& value);
     void setStepExp(int exp);
-
-    // Every deflection of the set-up chain back to zero, the chain hanging straight. Ignored
-    // during a run, going or paused.
-    void straighten();
-    // The deflections drawn one magnification step larger or smaller, or at true size; at any
-    // time, a run's too. At either end of the steps nothing changes.
-    void magnify();
-    void reduceMagnification();
-    void resetMagnification();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -278,8 +278,9 @@ private slots:
         VERIFY_PIXEL(image, pixel, color);
     }
 
-    // The readout sits in the top-left corner below the time bar, in every state; running, it
-    // has a third line, the real-time factor.
+    // The readout sits in the top-left corner below the time bar, in every state; its third
+    // line is "F1: help" while stopped and the real-time factor while running, and there is no
+    // fourth.
     void readoutFollowsTheRun() {
         Canvas canvas(30, nullptr);
         canvas.setClock(std::make_unique<zv::test::ManualClock>());
@@ -292,20 +293,23 @@ private slots:
         const int lineSpacing = QFontMetrics(canvas.font()).lineSpacing();
         const QPoint firstLine(11, barRows + 8 + 6 + lineSpacing / 2);
         const QPoint thirdLine(11, barRows + 8 + 6 + 3 * lineSpacing - 3);
+        const QPoint fourthLine(11, barRows + 8 + 6 + 4 * lineSpacing + 3);
         const auto light = [](const QImage& image, QPoint p) {
             return image.pixelColor(p).lightness() > 230;
         };
 
         const QImage stopped = canvas.grabFramebuffer();
         QVERIFY(light(stopped, firstLine));
-        VERIFY_PIXEL(stopped, thirdLine, BACKGROUND);
+        QVERIFY(light(stopped, thirdLine));
+        VERIFY_PIXEL(stopped, fourthLine, BACKGROUND);
 
         canvas.start();
         const QImage running = canvas.grabFramebuffer();
         QVERIFY(light(running, firstLine));
         QVERIFY(light(running, thirdLine));
+        VERIFY_PIXEL(running, fourthLine, BACKGROUND);
         canvas.stop();
-        VERIFY_PIXEL(canvas.grabFramebuffer(), thirdLine, BACKGROUND);
+        VERIFY_PIXEL(canvas.grabFramebuffer(), fourthLine, BACKGROUND);
     }
 
     // With no run going, a changed radius reaches the screen by itself: the change asks for its
