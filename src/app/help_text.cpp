@@ -40,8 +40,9 @@ QString keyNames(const QList<QKeySequence>& keys) {
 QString table(const QList<std::pair<QString, QString>>& rows) {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
     for (const auto& [left, right] : rows) {
-        html += QStringLiteral("<tr><td valign=\"top\"><b>%1</b></td><td>%2</td></tr>")
-                    .arg(left, right);
+        html +=
+            QStringLiteral("<tr><td width=\"30%\" valign=\"top\"><b>%1</b></td><td>%2</td></tr>")
+                .arg(left, right);
     }
     return html + QStringLiteral("</table>");
 }
@@ -231,8 +232,7 @@ QString HelpText::about(const QString& qtVersion) {
                "integration.</p>"
                "<p>Copyright \u00a9 %3 %1 developers. Licence: GPL-3.0-or-later.</p>")
                .arg(name, escaped(fromView(VERSION)), QString::number(COPYRIGHT_YEAR)) +
-           notice +
-           QStringLiteral("<p>Built with Qt, running on Qt %1.</p>").arg(escaped(qtVersion));
+           notice + QStringLiteral("<p>Runs on Qt %1.</p>").arg(escaped(qtVersion));
 }
 
 QString HelpText::html() {

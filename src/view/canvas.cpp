@@ -75,7 +75,8 @@ Canvas::Canvas(int fps, QWidget* parent)
         "The chain hanging from its driven anchor, with the run time as a striped bar along the "
         "top edge and the run's state, time and real-time factor in the top-left corner. While "
         "stopped, drag a node with the mouse to set the starting shape. Ctrl+C copies the "
-        "picture, Ctrl+Shift+C the last run's node deflections as CSV text."));
+        "picture, Ctrl+Shift+C the last run's node deflections as CSV text. Home straightens the "
+        "chain; Ctrl+Plus and Ctrl+Minus magnify the drawn deflections."));
     setToolTip(QStringLiteral(
         "While stopped, drag a node with the left mouse button to set the starting shape.\n"
         "Ctrl+C: copy the picture.\n"

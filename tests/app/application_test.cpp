@@ -407,6 +407,8 @@ private slots:
         QVERIFY(help->isWindow());
         QVERIFY(!help->isModal());
         QVERIFY(QTest::qWaitForWindowExposed(help));
+        // The program's icon in its title bar too.
+        QCOMPARE(help->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         const QString text = help->browser().toPlainText();
         for (const QString& part :
              {QStringLiteral("Chain Pendulum %1").arg(QString::fromUtf8(zv::VERSION)),
