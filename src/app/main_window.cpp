@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "analysis_view/response_page.h"
+#include "app/help_window.h"
 #include "zv/version.h"
 
 namespace zv {
@@ -23,6 +24,8 @@ MainWindow::MainWindow(QWidget* parent)
     addDockWidget(Qt::RightDockWidgetArea, &analysisDock);
     analysisDock.hide();
     wireAnalysis();
+    // No menu bar, so that the window keeps its layout: F1 is the way to the help and about.
+    HelpWindow::installKey(*this);
 }
 
 MainWindow::~MainWindow() = default;

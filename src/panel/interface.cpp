@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "numerics/chain_resonances.h"
+#include "panel/input_descriptions.h"
 
 namespace zv {
 
@@ -278,29 +279,21 @@ void Interface::describeControls() {
              QString("Show or hide the analysis: the chain's normal modes, where its energy "
                      "goes and its response to the driver (%1)")
                  .arg(keyName(f2)));
-    describe(segmentCountSpinBox, "Segment count",
-             "Segment count: the number of segments in the chain; resonance presets are offered "
-             "up to 9 segments");
-    describe(segmentLengthSpinSlider, "Segment length",
-             "Segment length in m: the distance between neighbouring nodes");
-    describe(nodeMassSpinSlider, "Node mass", "Node mass in kg: the mass of each node");
-    describe(nodeRadiusSpinSlider, "Node radius",
-             "Node radius in m: the size of each node, which sets its drag in the fluid");
-    describe(angFrequencyComboBox, "Angular frequency preset",
-             "Angular frequency preset: Custom, or a resonance of the chain for the current "
-             "segment count and length, which sets the angular frequency");
-    describe(angFrequencySpinSlider, "Angular frequency",
-             "Angular frequency in rad/s: how fast the driver shakes the anchor");
-    describe(amplitudeSpinSlider, "Amplitude",
-             "Amplitude in m: how far the driver moves the anchor to either side");
-    describe(viscositySpinSlider, "Viscosity",
-             "Viscosity in Pa·s: the fluid's dynamic viscosity, a drag in proportion to speed");
-    describe(densitySpinSlider, "Density",
-             "Density in kg/m³: the fluid's density, a drag in proportion to speed squared");
-    describe(integratorComboBox, "Integrator",
-             "Integrator: Euler (first order) or RK4 (classical fourth-order Runge-Kutta)");
-    describe(precisionComboBox, "Precision",
-             "Precision: the integration's arithmetic, Float (single) or Double");
+    // The inputs' texts come from the list that the help shows too.
+    const auto describeInput = [](auto& control, const QString& name) {
+        describe(control, name, inputDescription(name));
+    };
+    describeInput(segmentCountSpinBox, "Segment count");
+    describeInput(segmentLengthSpinSlider, "Segment length");
+    describeInput(nodeMassSpinSlider, "Node mass");
+    describeInput(nodeRadiusSpinSlider, "Node radius");
+    describeInput(angFrequencyComboBox, "Angular frequency preset");
+    describeInput(angFrequencySpinSlider, "Angular frequency");
+    describeInput(amplitudeSpinSlider, "Amplitude");
+    describeInput(viscositySpinSlider, "Viscosity");
+    describeInput(densitySpinSlider, "Density");
+    describeInput(integratorComboBox, "Integrator");
+    describeInput(precisionComboBox, "Precision");
     // Its tooltip and description follow k.
     stepSpinBox.setAccessibleName("Integration step");
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <QShortcut>
 
 #include "view/frame.h"
+#include "view/node_pick.h"
 #include "view/status_readout.h"
 
 namespace zv {
@@ -37,12 +39,15 @@ Canvas::Canvas(int fps, QWidget* parent)
         "The chain hanging from its driven anchor, with the run time as a striped bar along the "
         "top edge and the run's state, time and real-time factor in the top-left corner. While "
         "stopped, drag a node with the mouse to set the starting shape. Ctrl+C copies the "
-        "picture, Ctrl+Shift+C the last run's node deflections as CSV text."));
+        "picture, Ctrl+Shift+C the last run's node deflections as CSV text. Home straightens the "
+        "chain; Ctrl+Plus and Ctrl+Minus magnify the drawn deflections."));
     setToolTip(QStringLiteral(
         "While stopped, drag a node with the left mouse button to set the starting shape.\n"
         "Ctrl+C: copy the picture.\n"
         "Ctrl+Shift+C: copy the run (time and every node's deflection, the last ten minutes) "
-        "as CSV text."));
+        "as CSV text.\n"
+        "Home: straighten the chain. Ctrl++ and Ctrl+-: magnify the deflections as drawn.\n"
+        "F1: help, with every key and what the picture shows."));
     frameTimer.setInterval(1000 / fps);
     // At exactly the interval: Qt's default coarse timers may fire up to 5 % early or late.
     frameTimer.setTimerType(Qt::PreciseTimer);
@@ -230,7 +235,8 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
     }
     holdIndex = hoverIndex;
     hoverIndex = 0;
-    grabOffset = toLocal(event->position()) - setupPositions[static_cast<std::size_t>(holdIndex)];
+    grabOffset = deflectionScale.toTrue(toLocal(event->position())) -
+                 setupPositions[static_cast<std::size_t>(holdIndex)];
     scheduleRepaint();
 }
 
@@ -269,15 +275,10 @@ math::vector2<float> Canvas::toLocal(const QPointF& p) const {
 void Canvas::checkHover(math::vector2<float> m) {
     const int weightCnt = static_cast<int>(setupPendulum.weightCnt());
     if (holdIndex == 0) {
-        // A hit is a point inside a node's disc (rim included), not its highlight; the upper
-        // node wins where discs overlap, and the anchor is never a candidate.
-        const float radiusSq = math::sq(setupPendulum.radius());
-        int hovered = 0;
-        for (int i = 1; i < weightCnt && hovered == 0; ++i) {
-            if ((setupPositions[static_cast<std::size_t>(i)] - m).lengthSq() <= radiusSq) {
-                hovered = i;
-            }
-        }
+        // Among the nodes as drawn; one logical pixel is viewHeight / height() drawing units.
+        const NodePick pick(setupPendulum.radius(),
+                            viewHeight / static_cast<float>(std::max(height(), 1)) / scale);
+        const int hovered = pick.pick(deflectionScale.drawn(setupPositions), m);
         if (hovered != hoverIndex) {
             hoverIndex = hovered;
             scheduleRepaint();
@@ -287,7 +288,9 @@ void Canvas::checkHover(math::vector2<float> m) {
 
     const int h = holdIndex;
     const math::vector2<float> above = setupPositions[static_cast<std::size_t>(h - 1)];
-    // The grab point keeps its offset from the node; a node is never pulled above its parent.
+    // The grab point keeps its offset from the node, in true units whatever the magnification;
+    // a node is never pulled above its parent.
+    m = deflectionScale.toTrue(m);
     m -= grabOffset;
     m.y = std::max(m.y, above.y);
     const math::vector2<float> towards = m - above;
@@ -313,6 +316,38 @@ void Canvas::keyPressEvent(QKeyEvent* event) {
         copyPicture();
     } else {
         QOpenGLWidget::keyPressEvent(event);
+    }
+}
+
+void Canvas::contextMenuEvent(QContextMenuEvent* event) {
+    menu.popUp(event->globalPos());
+}
+
+void Canvas::straighten() {
+    if (running()) {
+        return;
+    }
+    // A drag in progress ends: its node is no longer where it was grabbed.
+    holdIndex = 0;
+    hoverIndex = 0;
+    setSetupDeflections(std::vector<float>(setupPendulum.weightCnt(), 0.0f));
+}
+
+void Canvas::magnify() {
+    if (deflectionScale.stepUp()) {
+        scheduleRepaint();
+    }
+}
+
+void Canvas::reduceMagnification() {
+    if (deflectionScale.stepDown()) {
+        scheduleRepaint();
+    }
+}
+
+void Canvas::resetMagnification() {
+    if (deflectionScale.reset()) {
+        scheduleRepaint();
     }
 }
 
@@ -380,7 +415,7 @@ void Canvas::paintGL() {
 
 void Canvas::paintPendulum(const Pendulum& pendulum, float scale) {
     Frame frame;
-    frame.paintPendulum(pendulum, scale, hoverIndex, holdIndex);
+    frame.paintPendulum(pendulum, scale, hoverIndex, holdIndex, deflectionScale);
     issue(frame);
 }
 
@@ -389,7 +424,7 @@ void Canvas::paintReadout(const RunStatus& shown) {
         QPainter painter(this);
         // Below the time bar, which spans BAR_WIDTH of the view's height.
         const int top = static_cast<int>(std::ceil(BAR_WIDTH / viewHeight * height()));
-        StatusReadout(shown).paint(painter, size(), top);
+        StatusReadout(shown, deflectionScale.factor()).paint(painter, size(), top);
         if (hasFocus() && !copying) {
             // Keyboard users see where their keys go.
             painter.setPen(QPen(palette().color(QPalette::Highlight), FOCUS_FRAME_WIDTH));

@@ -26,7 +26,8 @@
 //
 // Keys, while the canvas has the keyboard focus (a click or Tab gives it): Ctrl+C copies the
 // picture to the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text.
-// Anywhere in the canvas's window: [ halves the run's speed, ] doubles it.
+// Anywhere in the canvas's window: [ halves the run's speed, ] doubles it; the keys of
+// straightening and magnifying (see CanvasMenu) work wherever the window's focus is.
 
 #include <atomic>
 #include <memory>
@@ -43,8 +44,11 @@
 #include "run/run_driver.h"
 #include "run/run_listener.h"
 #include "run/run_status.h"
+#include "view/canvas_menu.h"
+#include "view/deflection_scale.h"
 #include "view/pendulum.h"
 
+class QContextMenuEvent;
 class QKeyEvent;
 class QMouseEvent;
 
@@ -104,6 +108,19 @@ public:
 
     static constexpr float RANGE_CHAIN_LENGTHS = RunDriver::RANGE_CHAIN_LENGTHS;
 
+    // How many times their size the deflections are drawn (see DeflectionScale).
+    int magnification() const { return deflectionScale.factor(); }
+
+    // The commands of the keys and the context menu (CanvasMenu); plain functions, not slots.
+    // Every deflection of the set-up chain back to zero, the chain hanging straight. Ignored
+    // during a run, going or paused.
+    void straighten();
+    // The deflections drawn one magnification step larger or smaller, or at true size; at any
+    // time, a run's too. At either end of the steps nothing changes.
+    void magnify();
+    void reduceMagnification();
+    void resetMagnification();
+
 signals:
     // The active run has just frozen (see RunDriver::frozen()); emitted on the GUI thread.
     void runFrozen();
@@ -143,6 +160,7 @@ protected:
     // The pointer left: no node is under it any more.
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
@@ -196,6 +214,14 @@ private:
     void copyPicture();
     void copyRun();
     bool copying = false;  // a copied picture leaves out the focus frame
+
+    // Straightening and magnifying. GUI thread only, like the set-up chain: the painting and the
+    // mouse read the magnification without a lock.
+    // The mouse picks the node nearest the pointer within NodePick's reach of the drawn chain and
+    // drags it in true units: a pointer moved N pixels moves the node N / magnification pixels'
+    // worth of the true chain, so the drawn node follows the pointer.
+    DeflectionScale deflectionScale;
+    CanvasMenu menu{*this};  // its shortcuts call the slots of a canvas fully built
 
     RunDriver run;  // last: see the top of this file
 };

@@ -6,8 +6,9 @@
 
 namespace zv {
 
-void Frame::paintPendulum(const Pendulum& pendulum, float scale, int hoverIndex, int holdIndex) {
-    const std::vector<Point> p = pendulum.positions();
+void Frame::paintPendulum(const Pendulum& pendulum, float scale, int hoverIndex, int holdIndex,
+                          const DeflectionScale& deflections) {
+    const std::vector<Point> p = deflections.drawn(pendulum.positions());
     const float radius = pendulum.radius();
     modelView.scale(scale);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numerics/vector_math.h"
+#include "view/deflection_scale.h"
 #include "view/pendulum.h"
 
 namespace zv {
@@ -29,8 +30,11 @@ public:
 
     // The chain at `scale` drawing units per model unit: the line through the nodes, the discs,
     // the highlight of the hovered (or else the held) node and a cross on every nearly flat
-    // segment. Like OpenGL's scaling, it multiplies the current model-view transform.
-    void paintPendulum(const Pendulum& pendulum, float scale, int hoverIndex, int holdIndex);
+    // segment. Like OpenGL's scaling, it multiplies the current model-view transform. The
+    // deflections are drawn `deflections.factor()` times their size, the heights true; a segment
+    // gets its cross by its true height.
+    void paintPendulum(const Pendulum& pendulum, float scale, int hoverIndex, int holdIndex,
+                       const DeflectionScale& deflections = {});
 
     // The striped time bar at `t` seconds along the top edge of a view `viewWidth` units wide.
     // It starts from the identity transform, dropping the pendulum's scaling.

@@ -65,7 +65,7 @@ void paintBox(QPainter& painter, const QRect& box, const QString& text, int flag
 
 }  // namespace
 
-StatusReadout::StatusReadout(const RunStatus& status) {
+StatusReadout::StatusReadout(const RunStatus& status, int magnification) {
     const bool frozen = status.limitReached || status.diverged;
     readout << stateText(status);
     readout << QStringLiteral("%1 s").arg(static_cast<double>(status.time), 0, 'f', 2);
@@ -78,6 +78,14 @@ StatusReadout::StatusReadout(const RunStatus& status) {
     const QString speed = RunNotices::speed(status.timeScale);
     if (!speed.isEmpty()) {
         readout << speed;
+    }
+    // A magnified picture must never pass for the true one.
+    if (magnification != 1) {
+        readout << QStringLiteral("deflections \u00d7%1").arg(magnification);
+    }
+    // Where to learn the rest, while the user is setting up rather than watching.
+    if (status.state == RunStatus::State::Stopped) {
+        readout << QStringLiteral("F1: help");
     }
     noticeText = status.notice.isEmpty() ? fallbackNotice(status) : status.notice;
 }

@@ -18,11 +18,13 @@ namespace zv {
 
 class StatusReadout {
 public:
-    explicit StatusReadout(const RunStatus& status);
+    // `magnification`: how many times their size the deflections are drawn.
+    explicit StatusReadout(const RunStatus& status, int magnification = 1);
 
     // "Stopped", "Running", "Paused" or, for a run frozen at the time limit or by divergence,
     // "Frozen"; the run time as "12.34 s"; while running, the real-time factor as
-    // "1.00× real time"; a chosen speed other than real time as "2× speed".
+    // "1.00× real time"; a chosen speed other than real time as "2× speed"; under any
+    // magnification but ×1, "deflections ×10"; while stopped, "F1: help".
     const QStringList& lines() const { return readout; }
     // What the user is told about the limit, divergence or slow motion; empty if nothing.
     const QString& notice() const { return noticeText; }

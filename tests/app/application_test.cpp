@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QVariant>
 #include <QtTest>
@@ -16,9 +17,11 @@
 #include "../view/canvas_peer.h"
 #include "../view/gl_driver_pin.h"
 #include "app/central_widget.h"
+#include "app/help_window.h"
 #include "panel/interface.h"
 #include "view/canvas.h"
 #include "view/status_readout.h"
+#include "zv/version.h"
 
 namespace {
 
@@ -385,6 +388,117 @@ private slots:
 
         canvas.setClock(std::make_unique<zv::ElapsedRunClock>());
         panel.setDefault();
+    }
+
+    // F1 opens the help beside the window, not modal, with the version and the licence; pressed
+    // again it brings the same one to the front. Escape closes it and F1 shows it again. The
+    // window itself keeps its layout: no menu bar.
+    void f1OpensOneHelpWithTheVersion() {
+        QMainWindow* window = mainWindow();
+        QVERIFY(window != nullptr);
+        QVERIFY(window->menuWidget() == nullptr);
+        const auto activate = [](QWidget* w) {
+            w->activateWindow();
+            return w->isActiveWindow();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(activate(window), DISPLAY_TIMEOUT_MS);
+        QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+        QList<zv::HelpWindow*> helps = window->findChildren<zv::HelpWindow*>();
+        QCOMPARE(helps.size(), 1);
+        zv::HelpWindow* help = helps.first();
+        QVERIFY(help->isWindow());
+        QVERIFY(!help->isModal());
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        // The program's icon in its title bar too.
+        QCOMPARE(help->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        const QString text = help->browser().toPlainText();
+        for (const QString& part :
+             {QStringLiteral("Chain Pendulum %1").arg(QString::fromUtf8(zv::VERSION)),
+              QStringLiteral("GPL-3.0-or-later"), QStringLiteral("WITHOUT ANY WARRANTY"),
+              QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())),
+              QStringLiteral("Straighten the chain")}) {
+            QVERIFY2(text.contains(part), qPrintable(part));
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(activate(window), DISPLAY_TIMEOUT_MS);
+        QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+        QCOMPARE(window->findChildren<zv::HelpWindow*>(), QList<zv::HelpWindow*>{help});
+        QTRY_VERIFY_WITH_TIMEOUT(help->isActiveWindow(), DISPLAY_TIMEOUT_MS);
+
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(activate(window), DISPLAY_TIMEOUT_MS);
+        QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+        QCOMPARE(window->findChildren<zv::HelpWindow*>(), QList<zv::HelpWindow*>{help});
+        QVERIFY(help->isVisible());
+        help->close();
+    }
+
+    void windowKeysStraightenAndMagnify_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("focus on Start") << "Start";
+        QTest::addRow("focus on the canvas") << "canvas";
+        QTest::addRow("focus on an input's slider") << "slider";
+    }
+
+    // Home straightens the set-up chain and the magnification keys step the picture wherever
+    // the focus is in the window; during a run Home changes nothing.
+    void windowKeysStraightenAndMagnify() {
+        QFETCH(QString, focus);
+        QMainWindow* window = mainWindow();
+        QVERIFY(window != nullptr);
+        auto* central = static_cast<zv::CentralWidget*>(window->centralWidget());
+        zv::Canvas& canvas = central->view();
+        zv::Interface& panel = central->controls();
+        QPushButton* start = nullptr;
+        QPushButton* stop = nullptr;
+        for (QPushButton* b : panel.buttonWidget.findChildren<QPushButton*>()) {
+            if (b->text() == "Start") {
+                start = b;
+            } else if (b->text() == "Stop") {
+                stop = b;
+            }
+        }
+        QVERIFY(start && stop);
+        QTRY_VERIFY_WITH_TIMEOUT((window->activateWindow(), window->isActiveWindow()),
+                                 DISPLAY_TIMEOUT_MS);
+        if (focus == "Start") {
+            start->setFocus();
+        } else if (focus == "canvas") {
+            canvas.setFocus();
+        } else {
+            QSlider* slider = panel.findChild<QSlider*>();
+            QVERIFY(slider != nullptr);
+            slider->setFocus();
+        }
+        const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(window->windowHandle(), k, modifiers);
+        };
+        const auto deflections = [&] {
+            return zv::test::deflectionsOf(zv::CanvasPeer::setupPendulum(canvas));
+        };
+        const std::vector<float> shape{0.0f, 0.5f, 1.0f, 30.0f};
+        canvas.setSetupDeflections(shape);
+        key(Qt::Key_Home);
+        QCOMPARE(deflections(), std::vector<float>(4, 0.0f));
+
+        key(Qt::Key_Plus, Qt::ControlModifier);
+        key(Qt::Key_Plus, Qt::ControlModifier);
+        key(Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(canvas.magnification(), 10);
+        key(Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(canvas.magnification(), 5);
+
+        canvas.setSetupDeflections(shape);
+        start->click();
+        key(Qt::Key_Home);
+        QCOMPARE(deflections(), shape);
+        key(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(canvas.magnification(), 1);
+        stop->click();
+        QCOMPARE(deflections(), shape);
+        key(Qt::Key_Home);
+        QCOMPARE(deflections(), std::vector<float>(4, 0.0f));
     }
 };
 

@@ -99,7 +99,8 @@ private slots:
         Canvas canvas(30, nullptr);
         QVERIFY(!canvas.accessibleName().isEmpty());
         QVERIFY(!canvas.accessibleDescription().isEmpty());
-        for (const char* part : {"Ctrl+C", "Ctrl+Shift+C", "drag", "stopped", "CSV"}) {
+        for (const char* part :
+             {"Ctrl+C", "Ctrl+Shift+C", "drag", "stopped", "CSV", "Home", "Ctrl++", "F1: help"}) {
             QVERIFY2(canvas.toolTip().contains(part, Qt::CaseInsensitive), part);
         }
     }

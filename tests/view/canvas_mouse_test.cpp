@@ -4,9 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
@@ -50,6 +53,44 @@ QPoint nodePixel(const Canvas& canvas, int i) {
     return pixelOf(p.x, p.y);
 }
 
+// Where node i is drawn, at the canvas's own scale and magnification, to the nearest pixel.
+QPoint drawnPixel(const Canvas& canvas, int i) {
+    const Vec p = CanvasPeer::setupPositions(canvas)[static_cast<std::size_t>(i)];
+    const double scale = CanvasPeer::scale(canvas);
+    const double x = p.x * canvas.magnification();
+    return {static_cast<int>(std::lround((x * scale / VIEW_WIDTH + 0.5) * CANVAS_WIDTH)),
+            static_cast<int>(std::lround((p.y * scale + 15.0) / 130.0 * CANVAS_HEIGHT))};
+}
+
+// The height of the readout's light box in the top-left corner, in pixels of `picture`.
+int readoutHeight(const QImage& picture) {
+    constexpr int X = 12;  // inside the box, left of its text
+    int y = 20;            // below the time bar, in the box's top margin
+    while (y < picture.height() && picture.pixelColor(X, y).lightness() <= 230) {
+        ++y;
+    }
+    const int top = y;
+    while (y < picture.height() && picture.pixelColor(X, y).lightness() > 230) {
+        ++y;
+    }
+    return y - top;
+}
+
+// The menu the canvas has popped up, if any.
+QMenu* openMenu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The entry of `menu` whose text is `text`.
+QAction* entry(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 // The panel's first chain in a canvas of the main window's size, on a clock the test moves.
 struct Rig : CanvasRig {
     MoveWatch watch;
@@ -83,6 +124,12 @@ struct Rig : CanvasRig {
     }
     void release(Qt::MouseButton button, QPoint p) {
         QTest::mouseRelease(canvas.windowHandle(), button, {}, p);
+    }
+
+    // The window's keys work in the active window only.
+    bool activate() {
+        canvas.activateWindow();
+        return QTest::qWaitForWindowActive(&canvas);
     }
 
     int hover() { return CanvasPeer::hoverIndex(canvas); }
@@ -365,6 +412,248 @@ private slots:
         }
         QVERIFY(hoverBottom());
         VERIFY_PIXEL(canvas.grabFramebuffer(), bottom, WHITE);
+    }
+
+    void smallNodesArePickedWithinSixPixels_data() {
+        QTest::addColumn<int>("node");
+        QTest::addColumn<QPoint>("offset");  // from the node's pixel
+        QTest::addColumn<int>("held");
+        QTest::addRow("on the node") << 64 << QPoint(0, 0) << 64;
+        QTest::addRow("5 px to the right") << 64 << QPoint(5, 0) << 64;
+        QTest::addRow("5 px to the left") << 64 << QPoint(-5, 0) << 64;
+        QTest::addRow("5 px beside the bottom node") << 128 << QPoint(5, 0) << 128;
+        // Nodes 4.3 px apart: the nearest wins.
+        QTest::addRow("3 px below, nearer the next node") << 64 << QPoint(0, 3) << 65;
+        QTest::addRow("8 px to the right") << 64 << QPoint(8, 0) << 0;
+        // Never the anchor: the first node, 4.3 px below it, is the nearest within reach.
+        QTest::addRow("the anchor") << 0 << QPoint(0, 0) << 1;
+    }
+
+    // At 128 segments a node of the smallest radius is drawn about a pixel across; a press
+    // within six pixels of it still grabs it, and a drag then moves it.
+    void smallNodesArePickedWithinSixPixels() {
+        QFETCH(int, node);
+        QFETCH(QPoint, offset);
+        QFETCH(int, held);
+        Rig rig;
+        rig.canvas.setSegmentCnt(128);
+        rig.canvas.setNodeRadius(0.05f);
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        const QPoint press = drawnPixel(rig.canvas, node) + offset;
+        QVERIFY(rig.moveTo(press));
+        rig.press(Qt::LeftButton, press);
+        QCOMPARE(rig.hold(), held);
+        QVERIFY(rig.moveTo(press + QPoint(20, 0)));
+        rig.release(Qt::LeftButton, press + QPoint(20, 0));
+        if (held != 0) {
+            QVERIFY(rig.deflections()[static_cast<std::size_t>(held)] > 0.0f);
+            QCOMPARE(rig.deflections()[static_cast<std::size_t>(held - 1)], 0.0f);
+        } else {
+            QCOMPARE(rig.deflections(), std::vector<float>(129, 0.0f));
+        }
+    }
+
+    void magnificationStepsWithTheKeys_data() {
+        QTest::addColumn<QList<int>>("keys");  // with Ctrl
+        QTest::addColumn<int>("magnification");
+        QTest::addRow("one step up") << QList<int>{Qt::Key_Plus} << 2;
+        QTest::addRow("Ctrl+= steps up too") << QList<int>{Qt::Key_Equal, Qt::Key_Equal} << 5;
+        QTest::addRow("up to the top")
+            << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus} << 20;
+        QTest::addRow("no further than the top") << QList<int>(6, Qt::Key_Plus) << 20;
+        QTest::addRow("up and down") << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus} << 2;
+        QTest::addRow("no lower than true size")
+            << QList<int>{Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus} << 1;
+        QTest::addRow("back to true size")
+            << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_0} << 1;
+    }
+
+    // The keys of the window step the magnification; the readout tells it, and the chain is
+    // drawn that many times wider.
+    void magnificationStepsWithTheKeys() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, magnification);
+        Rig rig;
+        QVERIFY(rig.activate());
+        rig.canvas.setSetupDeflections({0.0f, 0.02f, 0.04f, 0.06f});
+        const int trueHeight = readoutHeight(rig.canvas.grabFramebuffer());
+        for (const int key : keys) {
+            QTest::keyClick(rig.canvas.windowHandle(), static_cast<Qt::Key>(key),
+                            Qt::ControlModifier);
+        }
+        QCOMPARE(rig.canvas.magnification(), magnification);
+        const QImage picture = rig.canvas.grabFramebuffer();
+        VERIFY_PIXEL(picture, drawnPixel(rig.canvas, 3), WEIGHT_BLUE);
+        if (magnification >= 10) {
+            // Where the true chain would be drawn there is background now.
+            VERIFY_PIXEL(picture, nodePixel(rig.canvas, 3), BACKGROUND);
+        }
+        // The readout has a line more, "deflections ×2" and so on, while magnified.
+        const int height = readoutHeight(picture);
+        if (magnification == 1) {
+            QCOMPARE(height, trueHeight);
+        } else {
+            QVERIFY2(height > trueHeight + 8,
+                     qPrintable(
+                         QStringLiteral("%1 px, %2 px at true size").arg(height).arg(trueHeight)));
+        }
+    }
+
+    void dragMovesTheTrueChainUnderAnyMagnification_data() {
+        QTest::addColumn<int>("steps");  // up from true size
+        QTest::addColumn<int>("node");
+        QTest::addColumn<QPoint>("moveBy");  // pixels
+        QTest::addRow("x2, bottom node") << 1 << 3 << QPoint(40, 0);
+        QTest::addRow("x10, middle node") << 3 << 2 << QPoint(60, 0);
+        QTest::addRow("x10, middle node to the left and down") << 3 << 2 << QPoint(-50, 30);
+        QTest::addRow("x20, bottom node") << 4 << 3 << QPoint(-80, 0);
+    }
+
+    // A set-up chain already deflected and drawn magnified: a press where a node is drawn grabs
+    // it, and a drag of N pixels moves the true chain by N pixels' worth over the
+    // magnification, so the node is drawn under the pointer again.
+    void dragMovesTheTrueChainUnderAnyMagnification() {
+        QFETCH(int, steps);
+        QFETCH(int, node);
+        QFETCH(QPoint, moveBy);
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        rig.canvas.setSetupDeflections({0.0f, 0.02f, 0.04f, 0.06f});
+        for (int i = 0; i < steps; ++i) {
+            rig.canvas.magnify();
+        }
+        const double magnification = rig.canvas.magnification();
+        const std::vector<Vec> before = CanvasPeer::setupPositions(rig.canvas);
+        const QPoint press = drawnPixel(rig.canvas, node);
+        QVERIFY(rig.moveTo(press));
+        QCOMPARE(rig.hover(), node);
+        rig.press(Qt::LeftButton, press);
+        QCOMPARE(rig.hold(), node);
+        QVERIFY(rig.moveTo(press + moveBy));
+
+        // As at true size, with the pointer's movement across taken over the magnification.
+        const Vec above = before[static_cast<std::size_t>(node - 1)];
+        const double mx =
+            before[static_cast<std::size_t>(node)].x + moveBy.x() * PIXEL / magnification;
+        const double my = std::max<double>(
+            before[static_cast<std::size_t>(node)].y + moveBy.y() * PIXEL, above.y);
+        const double distance = std::hypot(mx - above.x, my - above.y);
+        const double targetX = above.x + LENGTH * (mx - above.x) / distance;
+        const Vec held = CanvasPeer::setupPositions(rig.canvas)[static_cast<std::size_t>(node)];
+        QVERIFY2(std::abs(held.x - targetX) <= POSITION_TOLERANCE,
+                 qPrintable(
+                     QStringLiteral("held node at x = %1, expected %2").arg(held.x).arg(targetX)));
+        // Drawn at the pointer, up to the rounding of the press to a pixel and the swing's
+        // small rise.
+        const QPoint drawn = drawnPixel(rig.canvas, node);
+        if (moveBy.y() == 0) {
+            QVERIFY2(std::abs(drawn.x() - (press + moveBy).x()) <= 2,
+                     qPrintable(QStringLiteral("drawn at x = %1, pointer at %2")
+                                    .arg(drawn.x())
+                                    .arg((press + moveBy).x())));
+        }
+        VERIFY_PIXEL(rig.canvas.grabFramebuffer(), drawn, RED);
+        rig.release(Qt::LeftButton, press + moveBy);
+        QCOMPARE(rig.hold(), 0);
+    }
+
+    void homeStraightensTheChainWhileStopped_data() {
+        QTest::addColumn<QString>("run");
+        QTest::addRow("stopped") << "stopped";
+        QTest::addRow("going") << "going";
+        QTest::addRow("paused") << "paused";
+    }
+
+    // Home sets every deflection of the set-up chain to zero, nodes dragged off the canvas
+    // included; during a run, going or paused, it changes nothing.
+    void homeStraightensTheChainWhileStopped() {
+        QFETCH(QString, run);
+        Rig rig;
+        QVERIFY(rig.activate());
+        // The bottom node far off the canvas's right edge.
+        const std::vector<float> shape{0.0f, 0.5f, 1.5f, 40.0f};
+        rig.canvas.setSetupDeflections(shape);
+        if (run != "stopped") {
+            rig.canvas.start();
+        }
+        if (run == "paused") {
+            rig.canvas.pause();
+        }
+        QTest::keyClick(rig.canvas.windowHandle(), Qt::Key_Home);
+        if (run == "stopped") {
+            QCOMPARE(rig.deflections(), std::vector<float>(SEGMENTS + 1, 0.0f));
+            VERIFY_PIXEL(rig.canvas.grabFramebuffer(), nodePixel(rig.canvas, 3), WEIGHT_BLUE);
+        } else {
+            QCOMPARE(rig.deflections(), shape);
+            rig.canvas.stop();
+            QCOMPARE(rig.deflections(), shape);
+        }
+    }
+
+    void contextMenuOffersWhatCanBeDone_data() {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("steps");  // magnification steps up before the menu opens
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QList<bool>>("enabled");  // straighten, magnify, reduce, true size
+        QTest::addColumn<int>("magnification");    // after the choice
+        QTest::addColumn<bool>("straight");        // after the choice
+        QTest::addRow("straighten while stopped")
+            << false << 0 << "Straighten the chain" << QList<bool>{true, true, false, false} << 1
+            << true;
+        QTest::addRow("magnify") << false << 1 << "Magnify the deflections"
+                                 << QList<bool>{true, true, true, true} << 5 << false;
+        QTest::addRow("reduce") << false << 2 << "Reduce the magnification"
+                                << QList<bool>{true, true, true, true} << 2 << false;
+        QTest::addRow("true size at the top") << false << 4 << "Deflections at true size"
+                                              << QList<bool>{true, false, true, true} << 1 << false;
+        // During a run the magnification still changes; straightening waits for Stop.
+        QTest::addRow("magnify during a run")
+            << true << 0 << "Magnify the deflections" << QList<bool>{false, true, false, false} << 2
+            << false;
+    }
+
+    // The right button opens the context menu where it was pressed; its entries are enabled
+    // where they can do something, and a click on one does it.
+    void contextMenuOffersWhatCanBeDone() {
+        QFETCH(bool, running);
+        QFETCH(int, steps);
+        QFETCH(QString, chosen);
+        QFETCH(QList<bool>, enabled);
+        QFETCH(int, magnification);
+        QFETCH(bool, straight);
+        Rig rig;
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        const std::vector<float> shape{0.0f, 0.5f, 0.75f, 1.0f};
+        rig.canvas.setSetupDeflections(shape);
+        for (int i = 0; i < steps; ++i) {
+            rig.canvas.magnify();
+        }
+        if (running) {
+            rig.canvas.start();
+        }
+        const QPoint at(40, 600);
+        QVERIFY(rig.moveTo(at));
+        rig.press(Qt::RightButton, at);
+        QTRY_VERIFY(openMenu() != nullptr);
+        QMenu* menu = openMenu();
+        QList<bool> found;
+        for (const char* text : {"Straighten the chain", "Magnify the deflections",
+                                 "Reduce the magnification", "Deflections at true size"}) {
+            QAction* action = entry(menu, text);
+            QVERIFY2(action != nullptr, text);
+            found << action->isEnabled();
+        }
+        QCOMPARE(found, enabled);
+        QAction* action = entry(menu, chosen);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QTRY_VERIFY(openMenu() == nullptr);
+        rig.release(Qt::RightButton, at);
+        QCOMPARE(rig.canvas.magnification(), magnification);
+        QCOMPARE(rig.deflections(), straight ? std::vector<float>(SEGMENTS + 1, 0.0f) : shape);
+        if (running) {
+            rig.canvas.stop();
+        }
     }
 };
 

@@ -267,8 +267,9 @@ private slots:
         VERIFY_PIXEL(image, pixel, color);
     }
 
-    // The readout sits in the top-left corner below the time bar, in every state; running, it
-    // has a third line, the real-time factor.
+    // The readout sits in the top-left corner below the time bar, in every state; its third
+    // line is "F1: help" while stopped and the real-time factor while running, and there is no
+    // fourth.
     void readoutFollowsTheRun() {
         Canvas canvas(30, nullptr);
         canvas.setClock(std::make_unique<zv::test::ManualClock>());
@@ -281,26 +282,29 @@ private slots:
         const int lineSpacing = QFontMetrics(canvas.font()).lineSpacing();
         const QPoint firstLine(11, barRows + 8 + 6 + lineSpacing / 2);
         const QPoint thirdLine(11, barRows + 8 + 6 + 3 * lineSpacing - 3);
+        const QPoint fourthLine(11, barRows + 8 + 6 + 4 * lineSpacing + 3);
         const auto light = [](const QImage& image, QPoint p) {
             return image.pixelColor(p).lightness() > 230;
         };
 
         const QImage stopped = canvas.grabFramebuffer();
         QVERIFY(light(stopped, firstLine));
-        VERIFY_PIXEL(stopped, thirdLine, BACKGROUND);
+        QVERIFY(light(stopped, thirdLine));
+        VERIFY_PIXEL(stopped, fourthLine, BACKGROUND);
 
         canvas.start();
         const QImage running = canvas.grabFramebuffer();
         QVERIFY(light(running, firstLine));
         QVERIFY(light(running, thirdLine));
+        VERIFY_PIXEL(running, fourthLine, BACKGROUND);
         canvas.stop();
-        VERIFY_PIXEL(canvas.grabFramebuffer(), thirdLine, BACKGROUND);
+        VERIFY_PIXEL(canvas.grabFramebuffer(), fourthLine, BACKGROUND);
     }
 
     void bracketKeysSetTheSpeedFromAnywhereInTheWindow_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<double>("scale");
-        QTest::addColumn<QString>("line");  // the readout's third line; empty: none
+        QTest::addColumn<QString>("line");  // the readout's speed line; empty: none
         QTest::addRow("] doubles") << QList<int>{Qt::Key_BracketRight} << 2.0 << "2\u00d7 speed";
         QTest::addRow("[ halves") << QList<int>{Qt::Key_BracketLeft} << 0.5 << "1/2\u00d7 speed";
         QTest::addRow("four ] stop at 8") << QList<int>{Qt::Key_BracketRight, Qt::Key_BracketRight,
@@ -335,9 +339,11 @@ private slots:
         QCOMPARE(changed.count(), keys.size() == 4 ? 3 : static_cast<int>(keys.size()));
         QCOMPARE(changed.last().first().toDouble(), scale);
         const QStringList lines = zv::StatusReadout(canvas->status()).lines();
-        QCOMPARE(lines.size(), line.isEmpty() ? 2 : 3);
+        // State, time, the speed if not real time, then the stopped readout's "F1: help".
+        QCOMPARE(lines.size(), line.isEmpty() ? 3 : 4);
+        QCOMPARE(lines.last(), QStringLiteral("F1: help"));
         if (!line.isEmpty()) {
-            QCOMPARE(lines.last(), line);
+            QCOMPARE(lines.at(2), line);
         }
     }
 

@@ -217,6 +217,37 @@ INSTANTIATE_TEST_SUITE_P(
                       CrossCase{"justOverATenth", 1, 1.0f, {0.0f, 0.99493f}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Magnified ×10, the chain is drawn ten times as far out, the nodes at their true heights; a
+// segment far from flat in truth gets no cross though drawn nearly level, and a flat one keeps
+// its cross at the drawn midpoint.
+TEST(FramePendulumTest, MagnifiedDeflectionsAreDrawnWiderAtTrueHeights) {
+    zv::DeflectionScale tenfold;
+    for (int step = 0; step < 3; ++step) {
+        tenfold.stepUp();
+    }
+    ASSERT_EQ(tenfold.factor(), 10);
+    const float scale = 10.0f;
+    // Three segments of length 2; the last gap, 2, is a full segment length: flat.
+    const Pendulum p = chain(3, 2.0f, 0.25f, {0.25f, 0.5f, 1.5f, 3.5f});
+    const std::vector<Point> truePositions = p.positions();
+    Frame frame;
+    frame.paintPendulum(p, scale, 0, 0, tenfold);
+    const auto& primitives = frame.primitives();
+    ASSERT_EQ(primitives[0].kind, Kind::LineStrip);
+    ASSERT_EQ(primitives[0].vertices.size(), truePositions.size());
+    for (std::size_t i = 0; i < truePositions.size(); ++i) {
+        expectNear(primitives[0].vertices[i],
+                   scale * Point{10.0f * truePositions[i].x, truePositions[i].y});
+        // The discs keep their radius.
+        expectDisc(primitives[1 + i], primitives[0].vertices[i], 0.25f * scale);
+    }
+    const auto crosses = crossesOf(primitives);
+    ASSERT_EQ(crosses.size(), 1u);
+    const Point midpoint = 0.5f * (primitives[0].vertices[2] + primitives[0].vertices[3]);
+    const float side = CROSS_SIDE_FACTOR * 2.0f * scale;
+    expectNear(crosses[0].vertices[0], midpoint + side / 4.0f * (CROSS_CORNERS[0] - Point{2, 2}));
+}
+
 TEST(FramePendulumTest, PrimitivesComeInDrawingOrder) {
     const auto frame = pendulumFrame(chain(2, 1.0f, 0.2f, {0.0f, 0.0f, 1.0f}), 50.0f, 1, 0);
     std::vector<Kind> kinds;

@@ -56,26 +56,41 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<float>("time");
         QTest::addColumn<float>("factor");
+        QTest::addColumn<int>("magnification");
         QTest::addColumn<QStringList>("lines");
-        QTest::addRow("stopped") << int(State::Stopped) << 0.0f << 1.0f
-                                 << QStringList{"Stopped", "0.00 s"};
+        // Stopped, the user is setting up: the way to the help.
+        QTest::addRow("stopped") << int(State::Stopped) << 0.0f << 1.0f << 1
+                                 << QStringList{"Stopped", "0.00 s", "F1: help"};
         QTest::addRow("running in real time")
-            << int(State::Running) << 12.344f << 1.0f
+            << int(State::Running) << 12.344f << 1.0f << 1
             << QStringList{"Running", "12.34 s", "1.00\u00d7 real time"};
         QTest::addRow("running in slow motion")
-            << int(State::Running) << 256.0f << 0.466f
+            << int(State::Running) << 256.0f << 0.466f << 1
             << QStringList{"Running", "256.00 s", "0.47\u00d7 real time"};
         // Paused, the run time stands still: no factor to tell.
-        QTest::addRow("paused") << int(State::Paused) << 3.5f << 1.0f
+        QTest::addRow("paused") << int(State::Paused) << 3.5f << 1.0f << 1
                                 << QStringList{"Paused", "3.50 s"};
+        // A magnified picture says so, whatever the run does.
+        QTest::addRow("stopped, deflections magnified")
+            << int(State::Stopped) << 0.0f << 1.0f << 10
+            << QStringList{"Stopped", "0.00 s", "deflections \u00d710", "F1: help"};
+        QTest::addRow("running, deflections magnified")
+            << int(State::Running) << 1.5f << 1.0f << 2
+            << QStringList{"Running", "1.50 s", "1.00\u00d7 real time", "deflections \u00d72"};
+        QTest::addRow("paused, deflections magnified")
+            << int(State::Paused) << 3.5f << 1.0f << 20
+            << QStringList{"Paused", "3.50 s", "deflections \u00d720"};
     }
 
     void linesTellStateTimeAndFactor() {
         QFETCH(int, state);
         QFETCH(float, time);
         QFETCH(float, factor);
+        QFETCH(int, magnification);
         QFETCH(QStringList, lines);
-        QCOMPARE(StatusReadout(statusOf(static_cast<State>(state), time, factor)).lines(), lines);
+        QCOMPARE(
+            StatusReadout(statusOf(static_cast<State>(state), time, factor), magnification).lines(),
+            lines);
     }
 
     void frozenRunReadsFrozenWithoutARate_data() {
@@ -98,7 +113,7 @@ private slots:
             << QStringList{"Frozen", "103.25 s"};
         QTest::addRow("stopped: nothing frozen any more")
             << int(State::Stopped) << false << false << 0.0f << 1.0f
-            << QStringList{"Stopped", "0.00 s"};
+            << QStringList{"Stopped", "0.00 s", "F1: help"};
     }
 
     void frozenRunReadsFrozenWithoutARate() {

@@ -1,0 +1,85 @@
+#include "view/canvas_menu.h"
+
+#include <QAction>
+#include <QShortcut>
+
+#include "view/canvas.h"
+#include "view/deflection_scale.h"
+
+namespace zv {
+
+namespace {
+
+template <typename Slot>
+void addShortcut(Canvas& canvas, const QList<QKeySequence>& keys, Slot slot) {
+    // Window-wide, as Space and Escape of the panel are.
+    auto* shortcut = new QShortcut(&canvas);
+    shortcut->setKeys(keys);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &canvas, slot);
+}
+
+}  // namespace
+
+CanvasMenu::CanvasMenu(Canvas& canvas) : canvas(canvas) {
+    addShortcut(canvas, straightenKeys(), &Canvas::straighten);
+    addShortcut(canvas, magnifyKeys(), &Canvas::magnify);
+    addShortcut(canvas, reduceKeys(), &Canvas::reduceMagnification);
+    addShortcut(canvas, trueSizeKeys(), &Canvas::resetMagnification);
+}
+
+void CanvasMenu::popUp(QPoint globalPos) {
+    menu.clear();
+    const auto add = [this](const QString& text, const QList<QKeySequence>& keys, bool enabled,
+                            void (Canvas::*slot)()) {
+        QAction* action = menu.addAction(text);
+        // Shown beside the entry; the window's own shortcuts do the work.
+        action->setShortcut(keys.first());
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setEnabled(enabled);
+        QObject::connect(action, &QAction::triggered, &canvas, slot);
+    };
+    const int factor = canvas.magnification();
+    add(straightenText(), straightenKeys(), !canvas.running(), &Canvas::straighten);
+    menu.addSeparator();
+    add(magnifyText(), magnifyKeys(), factor < DeflectionScale::STEPS.back(), &Canvas::magnify);
+    add(reduceText(), reduceKeys(), factor > DeflectionScale::STEPS.front(),
+        &Canvas::reduceMagnification);
+    add(trueSizeText(), trueSizeKeys(), factor != 1, &Canvas::resetMagnification);
+    menu.popup(globalPos);
+}
+
+QList<QKeySequence> CanvasMenu::straightenKeys() {
+    return {QKeySequence(Qt::Key_Home)};
+}
+
+QList<QKeySequence> CanvasMenu::magnifyKeys() {
+    // Ctrl+= too: on many keyboards + is = with Shift.
+    return {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)};
+}
+
+QList<QKeySequence> CanvasMenu::reduceKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_Minus)};
+}
+
+QList<QKeySequence> CanvasMenu::trueSizeKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_0)};
+}
+
+QString CanvasMenu::straightenText() {
+    return QStringLiteral("Straighten the chain");
+}
+
+QString CanvasMenu::magnifyText() {
+    return QStringLiteral("Magnify the deflections");
+}
+
+QString CanvasMenu::reduceText() {
+    return QStringLiteral("Reduce the magnification");
+}
+
+QString CanvasMenu::trueSizeText() {
+    return QStringLiteral("Deflections at true size");
+}
+
+}  // namespace zv
