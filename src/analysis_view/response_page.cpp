@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "analysis_view/motion_chart.h"
 #include "analysis_view/response_chart.h"
@@ -45,7 +46,7 @@ ResponsePage::ResponsePage(QWidget* parent)
     : QWidget(parent), measuring([this] {
           // On a worker: one queued hand-over at a time; it takes whatever arrived by then.
           if (!arrivalQueued.exchange(true)) {
-              QMetaObject::invokeMethod(this, &ResponsePage::takeArrived, Qt::QueuedConnection);
+              QMetaObject::invokeMethod(this, "takeArrived", Qt::QueuedConnection);
           }
       }) {
     auto* column = new QVBoxLayout(this);
@@ -222,26 +223,24 @@ void ResponsePage::refreshCurve() {
     curveStale = false;
     curveBusy = true;
     curveThread = std::thread([this, chain = setup.chain, node = nodeBox->value()] {
-        std::shared_ptr<const ResponseCurve> made;
-        std::exception_ptr error;
         try {
-            made = std::make_shared<const ResponseCurve>(chain, node, FROM, TO);
+            madeCurve = std::make_shared<const ResponseCurve>(chain, node, FROM, TO);
         } catch (...) {
-            error = std::current_exception();
+            curveError = std::current_exception();
         }
-        QMetaObject::invokeMethod(
-            this, [this, made, error] { curveArrived(made, error); }, Qt::QueuedConnection);
+        // By name: the queued call carries no data of ours; takeCurve joins this thread before
+        // it reads what the thread wrote.
+        QMetaObject::invokeMethod(this, "takeCurve", Qt::QueuedConnection);
     });
 }
 
-void ResponsePage::curveArrived(std::shared_ptr<const ResponseCurve> made,
-                                std::exception_ptr error) {
+void ResponsePage::takeCurve() {
     curveThread.join();
     curveBusy = false;
-    if (error) {
-        std::rethrow_exception(error);
+    if (curveError) {
+        std::rethrow_exception(std::exchange(curveError, nullptr));
     }
-    curve = std::move(made);
+    curve = std::exchange(madeCurve, nullptr);
     chart->setCurve(*curve, phaseBox->isChecked());
     showMeasured();
     showNotes();

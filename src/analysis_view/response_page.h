@@ -13,13 +13,15 @@
 // Threads and locks:
 // - Everything runs on the GUI thread but three things. The curve is computed on a thread of
 //   its own (a few milliseconds at 128 segments, too long for every keystroke of an input), one
-//   at a time: the set-up and the node are copied in, the finished curve is posted back, and a
-//   change meanwhile computes again once it has arrived. The motion trace is fed by the canvas's
-//   updater thread (the owner registers motionTrace() with the canvas) and locks itself; the
-//   page pulls a snapshot at the frame rate, only while shown during a run. The measurement's
-//   workers report arrivals from their threads: the callback posts takeArrived to the GUI
-//   thread, at most one queued at a time (arrivalQueued), and the points themselves are taken
-//   under the measurement's lock.
+//   at a time: the set-up and the node are copied in, the thread leaves the curve in madeCurve
+//   and queues takeCurve, which joins it before reading it; a change meanwhile computes again
+//   once it has arrived. The motion trace is fed by the canvas's updater thread (the owner
+//   registers motionTrace() with the canvas) and locks itself; the page pulls a snapshot at the
+//   frame rate, only while shown during a run. The measurement's workers report arrivals from
+//   their threads: the callback queues takeArrived on the GUI thread, at most one at a time
+//   (arrivalQueued), and the points themselves are taken under the measurement's lock. Both
+//   queued calls go by name and carry no data, so nothing crosses threads outside a join or a
+//   lock.
 // - The destructor joins the curve's thread, cancels the measurement and joins its workers
 //   before the page's members go, so no thread posts to a page being destroyed.
 // Child widgets are heap children of the page, owned by Qt.
@@ -76,6 +78,12 @@ signals:
     // A click or drag on the plot while no run is active.
     void angFrequencyPicked(double omega);
 
+private slots:
+    // Queued by the curve's thread: joins it, then shows the curve or rethrows what it threw.
+    void takeCurve();
+    // Queued by the measurement's callback: takes the points that arrived and the progress.
+    void takeArrived();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -85,15 +93,11 @@ private:
     void setupChanged();
     // Starts computing the curve if it is stale, the page is shown and none is being computed.
     void refreshCurve();
-    // On the GUI thread: the computed curve, or what its computation threw.
-    void curveArrived(std::shared_ptr<const ResponseCurve> made, std::exception_ptr error);
     void showNotes();
     // The measured points, clamped into the curve's axis.
     void showMeasured();
     void startMeasurement();
     void cancelMeasurement();
-    // On the GUI thread: takes the points that arrived and the progress.
-    void takeArrived();
     // Pulls the motion trace's snapshot and draws it if it changed.
     void refreshMotion();
     // Runs the motion timer exactly while the page is shown during a run.
@@ -104,6 +108,9 @@ private:
     bool curveStale = true;
     std::shared_ptr<const ResponseCurve> curve;
     std::thread curveThread;  // computing while curveBusy; joined when its result arrives
+    // Written by the curve's thread, read by takeCurve after joining it.
+    std::shared_ptr<const ResponseCurve> madeCurve;
+    std::exception_ptr curveError;
     bool curveBusy = false;
     MotionTrace trace;
     MotionTrace::Snapshot motionShown;
