@@ -594,6 +594,28 @@ private slots:
         restore(w);
     }
 
+    // The view follows the run, not the panel's buttons: a run started and stopped through the
+    // canvas's own slots locks and frees "Excite mode" and names the run as the panel's would.
+    void viewFollowsARunStartedByTheCanvas() {
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        auto* caption = partNamed<QLabel>(*w.dock, "Run shown");
+        QVERIFY(caption != nullptr);
+        manualClockFor(w);
+        QVERIFY(w.exciteButton()->isEnabled());
+
+        w.canvas->start();
+        QVERIFY(w.canvas->running());
+        QVERIFY(!w.exciteButton()->isEnabled());
+        QVERIFY2(caption->text().startsWith("This run"), qPrintable(caption->text()));
+
+        w.canvas->stop();
+        QVERIFY(w.exciteButton()->isEnabled());
+        QVERIFY2(!caption->text().startsWith("This run"), qPrintable(caption->text()));
+        restore(w);
+    }
+
     // Space presses Start, then Pause, wherever the focus is in the window: on the "Analysis"
     // button and in the docked view too, which stays shown.
     void spacePressesStartOrPauseWhereverTheFocusIs_data() {
