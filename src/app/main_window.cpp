@@ -42,6 +42,12 @@ void MainWindow::wireAnalysis() {
     // first); the dock as the context queues it all the same if that ever changes.
     connect(&canvas.driver(), &RunDriver::runChanged, &analysisDock,
             [this, &canvas] { analysisDock.setRunActive(canvas.running()); });
+    // The speed that the keys [ and ] set, offered on the response page too.
+    ResponsePage& responses = analysisDock.responsePage();
+    connect(&responses, &ResponsePage::slowerAsked, &canvas, &Canvas::slowerRun);
+    connect(&responses, &ResponsePage::fasterAsked, &canvas, &Canvas::fasterRun);
+    connect(&canvas, &Canvas::timeScaleChanged, &responses, &ResponsePage::showTimeScale);
+    responses.showTimeScale(canvas.driver().timeScale());
     connect(&panel, &Interface::analysisToggled, &analysisDock, [this](bool shown) {
         const int centralWidthBefore = centralWidget.width();
         analysisDock.setVisible(shown);
