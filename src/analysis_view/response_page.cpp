@@ -14,6 +14,8 @@
 #include "analysis_view/motion_chart.h"
 #include "analysis_view/response_chart.h"
 #include "panel/interface.h"
+#include "run/run_driver.h"
+#include "run/run_notices.h"
 
 namespace zv {
 
@@ -101,7 +103,20 @@ ResponsePage::ResponsePage(QWidget* parent)
                        "in phase below a resonance, a quarter period behind at it, opposite "
                        "above it");
     motionLayout->addWidget(motion);
+    // The run's speed, as the canvas's keys [ and ] set it, beside the motion it paces.
+    auto* speedRow = new QHBoxLayout;
+    slowerButton = described(new QPushButton("Slower"), "Slower",
+                             "Halve the run's speed, down to 1/8\u00d7 (key [)");
+    fasterButton = described(new QPushButton("Faster"), "Faster",
+                             "Double the run's speed, up to 8\u00d7 (key ])");
+    speedLabel =
+        described(new QLabel, "Speed", "The run's speed: run seconds per second of the clock");
+    speedRow->addWidget(slowerButton);
+    speedRow->addWidget(fasterButton);
+    speedRow->addWidget(speedLabel, 1);
+    motionLayout->addLayout(speedRow);
     column->addWidget(motionBox, 2);
+    showTimeScale(1.0);
 
     trace.setNode(nodeBox->value());
     connect(nodeBox, &QSpinBox::valueChanged, this, [this](int node) {
@@ -117,6 +132,8 @@ ResponsePage::ResponsePage(QWidget* parent)
     connect(chart, &ResponseChart::angFrequencyPicked, this, &ResponsePage::angFrequencyPicked);
     connect(measureButton, &QPushButton::clicked, this, &ResponsePage::startMeasurement);
     connect(cancelButton, &QPushButton::clicked, this, &ResponsePage::cancelMeasurement);
+    connect(slowerButton, &QPushButton::clicked, this, &ResponsePage::slowerAsked);
+    connect(fasterButton, &QPushButton::clicked, this, &ResponsePage::fasterAsked);
     motionTimer.setInterval(REFRESH_MS);
     connect(&motionTimer, &QTimer::timeout, this, &ResponsePage::refreshMotion);
     chart->setPickingEnabled(true);
@@ -179,6 +196,13 @@ void ResponsePage::follow(Interface& panel) {
     nodeBox->setMaximum(c.segmentCount);
     nodeBox->setValue(c.segmentCount);
     setupChanged();
+}
+
+void ResponsePage::showTimeScale(double scale) {
+    const QString speed = RunNotices::speed(scale);
+    speedLabel->setText(speed.isEmpty() ? QStringLiteral("Real time") : speed);
+    slowerButton->setEnabled(scale > RunDriver::SLOWEST);
+    fasterButton->setEnabled(scale < RunDriver::FASTEST);
 }
 
 void ResponsePage::setRunActive(bool active) {

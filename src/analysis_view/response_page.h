@@ -3,7 +3,8 @@
 // node and a picked node, optionally the phase) with the normal modes and the driver's
 // frequency marked; "Measure", which integrates the real equations at a set of frequencies on a
 // pool of workers and adds each measured amplitude to the plot as it arrives; and the recent
-// motion of the driver and the picked node during a run.
+// motion of the driver and the picked node during a run, with the run's speed and buttons that
+// halve and double it.
 //
 // The page follows the panel: every set-up change redraws the curve (only while the page is
 // shown; otherwise once it is shown again) and drops the measured points, which belonged to the
@@ -73,10 +74,17 @@ public:
 
 public slots:
     void setRunActive(bool active);
+    // Shows the run's time scale (run seconds per clock second); at either end of the run's
+    // range the button that would pass it is disabled.
+    void showTimeScale(double scale);
 
 signals:
     // A click or drag on the plot while no run is active.
     void angFrequencyPicked(double omega);
+    // The "Slower" and "Faster" buttons: the owner halves or doubles the run's speed and tells
+    // the page the new one through showTimeScale.
+    void slowerAsked();
+    void fasterAsked();
 
 private slots:
     // Queued by the curve's thread: joins it, then shows the curve or rethrows what it threw.
@@ -129,6 +137,9 @@ private:
     QProgressBar* progressBar;
     QLabel* measureStatus;
     MotionChart* motion;
+    QPushButton* slowerButton;
+    QPushButton* fasterButton;
+    QLabel* speedLabel;
 };
 
 }  // namespace zv

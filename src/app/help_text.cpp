@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "panel/input_descriptions.h"
+#include "run/run_driver.h"
 #include "run/run_notices.h"
 #include "view/canvas_menu.h"
 #include "view/deflection_scale.h"
@@ -132,6 +133,12 @@ QString readoutPart() {
          QStringLiteral("While running: simulated seconds per wall-clock second over the last "
                         "second. Below 1 the computer cannot keep up and the run goes in slow "
                         "motion.")},
+        {escaped(RunNotices::speed(2.0)),
+         QStringLiteral("The speed chosen with [ and ] or with Slower and Faster on the analysis "
+                        "view's Response page, from %1 to %2: run seconds per wall-clock second. "
+                        "Shown, while stopped too, whenever the speed is not real time.")
+             .arg(escaped(RunNotices::speed(RunDriver::SLOWEST)),
+                  escaped(RunNotices::speed(RunDriver::FASTEST)))},
         {QStringLiteral("deflections \u00d710"),
          QStringLiteral("The deflections are drawn ten (or 2, 5, 20) times their true size; "
                         "shown whenever they are not drawn at true size.")},

@@ -37,12 +37,17 @@ void MainWindow::wireAnalysis() {
     connect(&panel, &Interface::segmentCountChanged, &analysisDock, &AnalysisDock::setSegmentCount);
     connect(&panel, &Interface::segmentLengthChanged, &analysisDock,
             &AnalysisDock::setSegmentLength);
-    // Whether a run is active is the canvas's to say. The canvas has taken the panel's Start and
-    // Stop by the time these run (the central widget connected it first), and tells no other
-    // moment at which that changes: a pause or a freeze leaves the run active.
-    const auto followRun = [this, &canvas] { analysisDock.setRunActive(canvas.running()); };
-    connect(&panel, &Interface::start, &analysisDock, followRun);
-    connect(&panel, &Interface::stop, &analysisDock, followRun);
+    // Whether a run is active is the run's to say, whoever started or stopped it: the panel, the
+    // canvas's own slots or keys. runChanged comes on the GUI thread (a freeze is queued there
+    // first); the dock as the context queues it all the same if that ever changes.
+    connect(&canvas.driver(), &RunDriver::runChanged, &analysisDock,
+            [this, &canvas] { analysisDock.setRunActive(canvas.running()); });
+    // The speed that the keys [ and ] set, offered on the response page too.
+    ResponsePage& responses = analysisDock.responsePage();
+    connect(&responses, &ResponsePage::slowerAsked, &canvas, &Canvas::slowerRun);
+    connect(&responses, &ResponsePage::fasterAsked, &canvas, &Canvas::fasterRun);
+    connect(&canvas, &Canvas::timeScaleChanged, &responses, &ResponsePage::showTimeScale);
+    responses.showTimeScale(canvas.driver().timeScale());
     connect(&panel, &Interface::analysisToggled, &analysisDock, [this](bool shown) {
         const int centralWidthBefore = centralWidget.width();
         analysisDock.setVisible(shown);

@@ -7,7 +7,7 @@
 // keeps its size; a maximised window or a floating dock keeps the window as it is. While docked,
 // the window's minimum width includes the dock's least room, so the canvas is never narrower
 // than without it. The window never grows past the screen's available area: there the canvas
-// gives up the width the dock needs. The dock learns whether a run is active from the canvas.
+// gives up the width the dock needs. The dock learns whether a run is active from the run itself.
 // Everything here runs on the GUI thread.
 
 #include <QMainWindow>

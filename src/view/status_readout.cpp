@@ -35,26 +35,6 @@ QString stateText(const RunStatus& status) {
     return QStringLiteral("Stopped");
 }
 
-// Words for a condition the canvas flagged without saying more.
-QString fallbackNotice(const RunStatus& status) {
-    if (status.diverged) {
-        return QStringLiteral(
-            "The method diverged: the chain is frozen at its last shown state. Press Stop, choose "
-            "\"RK4\" or a smaller step, then Start.");
-    }
-    if (status.limitReached) {
-        return QStringLiteral(
-            "Time limit reached: the simulated time can no longer advance with this step. Press "
-            "Stop, choose a coarser step, then Start.");
-    }
-    if (status.slowMotion) {
-        return QStringLiteral(
-            "Slow motion: the integration cannot keep up with real time. Fewer segments or a "
-            "coarser step run faster.");
-    }
-    return {};
-}
-
 void paintBox(QPainter& painter, const QRect& box, const QString& text, int flags) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(BOX_COLOR);
@@ -87,7 +67,7 @@ StatusReadout::StatusReadout(const RunStatus& status, int magnification) {
     if (status.state == RunStatus::State::Stopped) {
         readout << QStringLiteral("F1: help");
     }
-    noticeText = status.notice.isEmpty() ? fallbackNotice(status) : status.notice;
+    noticeText = status.notice;
 }
 
 void StatusReadout::paint(QPainter& painter, QSize size, int top) const {

@@ -26,7 +26,8 @@ public:
     // "1.00× real time"; a chosen speed other than real time as "2× speed"; under any
     // magnification but ×1, "deflections ×10"; while stopped, "F1: help".
     const QStringList& lines() const { return readout; }
-    // What the user is told about the limit, divergence or slow motion; empty if nothing.
+    // What the user is told about the limit, divergence or slow motion: the run's own notice,
+    // which it gives with each of those; empty if nothing.
     const QString& notice() const { return noticeText; }
 
     // Paints both boxes with the painter's font; `size` is the painted area in logical pixels,

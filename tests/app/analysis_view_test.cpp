@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QtTest>
 #include <chrono>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "analysis_view/analysis_text.h"
 #include "analysis_view/energy_chart.h"
 #include "analysis_view/mode_bars.h"
+#include "analysis_view/response_page.h"
 #include "app/application.h"
 #include "app/central_widget.h"
 #include "panel/interface.h"
@@ -203,6 +205,7 @@ void restore(const Window& w) {
         QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
     }
     w.dock->setFloating(false);
+    w.dock->findChild<QTabWidget*>()->setCurrentIndex(0);
     w.panel->setDefault();
     w.canvas->setSetupDeflections(std::vector<float>(zv::Interface::DEFAULT_SEGMENT_COUNT + 1, 0));
     w.canvas->setClock(std::make_unique<zv::test::ManualClock>());
@@ -591,6 +594,74 @@ private slots:
         QCOMPARE(bars->modeCount(), zv::Interface::MAX_SEGMENT_COUNT);
         QVERIFY(bars->energies().empty());
         QCOMPARE(caption->text(), QString("Last run, 2.0 s"));
+        restore(w);
+    }
+
+    // The view follows the run, not the panel's buttons: a run started and stopped through the
+    // canvas's own slots locks and frees "Excite mode" and names the run as the panel's would.
+    void viewFollowsARunStartedByTheCanvas() {
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        auto* caption = partNamed<QLabel>(*w.dock, "Run shown");
+        QVERIFY(caption != nullptr);
+        manualClockFor(w);
+        QVERIFY(w.exciteButton()->isEnabled());
+
+        w.canvas->start();
+        QVERIFY(w.canvas->running());
+        QVERIFY(!w.exciteButton()->isEnabled());
+        QVERIFY2(caption->text().startsWith("This run"), qPrintable(caption->text()));
+
+        w.canvas->stop();
+        QVERIFY(w.exciteButton()->isEnabled());
+        QVERIFY2(!caption->text().startsWith("This run"), qPrintable(caption->text()));
+        restore(w);
+    }
+
+    // "Slower" and "Faster" on the response page set the run's speed as [ and ] do, the label
+    // beside them follows it, and at either end of the range the button that would pass it is
+    // disabled.
+    void speedButtonsSetTheRunsSpeed_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("faster") << QStringList{"Faster"} << 2.0 << QString("2\u00d7 speed");
+        QTest::addRow("slower twice")
+            << QStringList{"Slower", "Slower"} << 0.25 << QString("1/4\u00d7 speed");
+        QTest::addRow("there and back")
+            << QStringList{"Faster", "Slower"} << 1.0 << QString("Real time");
+        QTest::addRow("to the top")
+            << QStringList{"Faster", "Faster", "Faster"} << 8.0 << QString("8\u00d7 speed");
+        QTest::addRow("to the bottom")
+            << QStringList{"Slower", "Slower", "Slower"} << 0.125 << QString("1/8\u00d7 speed");
+    }
+    void speedButtonsSetTheRunsSpeed() {
+        QFETCH(QStringList, clicks);
+        QFETCH(double, scale);
+        QFETCH(QString, shown);
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        auto* pages = w.dock->findChild<QTabWidget*>();
+        QVERIFY(pages != nullptr);
+        pages->setCurrentWidget(&w.dock->responsePage());
+        auto* slower = partNamed<QPushButton>(*w.dock, "Slower");
+        auto* faster = partNamed<QPushButton>(*w.dock, "Faster");
+        auto* speed = partNamed<QLabel>(*w.dock, "Speed");
+        QVERIFY(slower != nullptr && faster != nullptr && speed != nullptr);
+        QCOMPARE(speed->text(), QString("Real time"));
+
+        for (const QString& click : clicks) {
+            QTest::mouseClick(click == "Slower" ? slower : faster, Qt::LeftButton);
+        }
+        QCOMPARE(w.canvas->driver().timeScale(), scale);
+        QCOMPARE(speed->text(), shown);
+        QCOMPARE(slower->isEnabled(), scale > zv::RunDriver::SLOWEST);
+        QCOMPARE(faster->isEnabled(), scale < zv::RunDriver::FASTEST);
+
+        w.canvas->driver().setTimeScale(1.0);
+        QCOMPARE(speed->text(), QString("Real time"));
         restore(w);
     }
 

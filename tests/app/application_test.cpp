@@ -181,16 +181,16 @@ private slots:
     }
 
     // In the central widget alone each panel signal of the run reaches exactly one canvas
-    // slot; in the window the analysis view follows the chain's count and length, the run's
-    // start and stop, and the "Analysis" button, and its response page every input, the run's
-    // start and stop.
+    // slot; in the window the analysis view follows the chain's count and length and the
+    // "Analysis" button, and its response page every input, the run's start and stop. Whether
+    // a run is active the view hears from the run itself, beside the canvas.
     void everyPanelSignalReachesExactlyOneCanvasSlot() {
         zv::CentralWidget central;
         const zv::Interface* panel = central.findChild<zv::Interface*>();
         QVERIFY(panel != nullptr);
         const zv::Interface* windowPanel = mainWindow()->findChild<zv::Interface*>();
         QVERIFY(windowPanel != nullptr);
-        const QSet<QByteArray> analysisHears{"start()", "stop()", "segmentCountChanged(int)",
+        const QSet<QByteArray> analysisHears{"segmentCountChanged(int)",
                                              "segmentLengthChanged(float)",
                                              "analysisToggled(bool)"};
         const QMetaObject& meta = zv::Interface::staticMetaObject;
@@ -211,6 +211,11 @@ private slots:
                      int(toCanvas) + int(toAnalysis) + int(toResponse));
         }
         QCOMPARE(signalCount, 15);
+        const auto* centralCanvas = central.findChild<zv::Canvas*>();
+        const auto* windowCanvas = mainWindow()->findChild<zv::Canvas*>();
+        QVERIFY(centralCanvas != nullptr && windowCanvas != nullptr);
+        QCOMPARE(SignalReceivers::count(centralCanvas->driver(), "2runChanged()"), 1);
+        QCOMPARE(SignalReceivers::count(windowCanvas->driver(), "2runChanged()"), 2);
     }
 
     // Built and wired but never shown: the broadcast has already replaced the model's defaults.

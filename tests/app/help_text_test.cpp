@@ -110,7 +110,8 @@ private slots:
              {QStringLiteral("Stopped"), QStringLiteral("Running"), QStringLiteral("Paused"),
               QStringLiteral("Frozen"), QStringLiteral("12.34 s"),
               QStringLiteral("1.00\u00d7 real time"), QStringLiteral("deflections \u00d710"),
-              QStringLiteral("F1: help"), zv::RunNotices::slowMotion(0.47f),
+              QStringLiteral("F1: help"), QStringLiteral("2\u00d7 speed"),
+              QStringLiteral("1/8\u00d7 speed to 8\u00d7 speed"), zv::RunNotices::slowMotion(0.47f),
               zv::RunNotices::timeLimit(256.0, false),
               zv::RunNotices::diverged(103.0, false),
               zv::RunNotices::outOfRange(29.0, 1000.0, false)}) {

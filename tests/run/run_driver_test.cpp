@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include "support/catching_application.h"
 #include "support/manual_clock.h"
 #include "support/run_chain.h"
 #include "analysis/energy_balance.h"
@@ -181,45 +182,10 @@ bool allFinite(const std::vector<float>& values) {
     return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
 }
 
-// Keeps what an event handler, slot or timer throws, as the program's application object does,
-// and notes whether it arrived on the application's thread.
-class CatchingApplication : public QCoreApplication {
-public:
-    using QCoreApplication::QCoreApplication;
-
-    struct Caught {
-        QString message;
-        bool onGuiThread = false;
-    };
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QCoreApplication::notify(receiver, event);
-        } catch (const std::exception& e) {
-            keep(QString::fromUtf8(e.what()));
-        } catch (...) {
-            keep(QStringLiteral("unknown"));
-        }
-        return true;
-    }
-
-    std::vector<Caught> takeCaught() {
-        std::lock_guard lock(mutex);
-        return std::exchange(caught, {});
-    }
-
-private:
-    void keep(const QString& message) {
-        std::lock_guard lock(mutex);
-        caught.push_back({message, QThread::currentThread() == thread()});
-    }
-
-    std::mutex mutex;  // notify runs on every thread with an event loop
-    std::vector<Caught> caught;
-};
+using CatchingApplication = zv::test::CatchingApplication<QCoreApplication>;
 
 CatchingApplication* catchingApp() {
-    return static_cast<CatchingApplication*>(QCoreApplication::instance());
+    return CatchingApplication::instance();
 }
 
 // A driver on a clock the test moves, at the main window's frame rate, with the chain its next

@@ -1,32 +1,39 @@
 #pragma once
-// A QApplication that keeps what an event handler, slot or timer throws, on any thread, as the
-// program's application object catches it, instead of ending the test. Each exception is kept
-// with its message and whether it arrived on the GUI thread; notify runs on every thread with an
-// event loop, so `mutex` guards the list.
+// An application object that keeps what an event handler, slot or timer throws, on any thread,
+// as the program's application object catches it, instead of ending the test. Each exception is
+// kept with its message and whether it arrived on the application's (GUI) thread; notify runs on
+// every thread with an event loop, so `mutex` guards the list. Base is QCoreApplication for the
+// suites without widgets and QApplication for the others (whose header the suite includes).
 
 #include <exception>
 #include <mutex>
 #include <utility>
 #include <vector>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QString>
 #include <QThread>
 
 namespace zv::test {
 
-class CatchingApplication : public QApplication {
+template <typename Base>
+class CatchingApplication : public Base {
 public:
-    using QApplication::QApplication;
+    using Base::Base;
 
     struct Caught {
         QString message;
         bool onGuiThread = false;
     };
 
+    // The application object of a suite that made one of these.
+    static CatchingApplication* instance() {
+        return static_cast<CatchingApplication*>(QCoreApplication::instance());
+    }
+
     bool notify(QObject* receiver, QEvent* event) override {
         try {
-            return QApplication::notify(receiver, event);
+            return Base::notify(receiver, event);
         } catch (const std::exception& e) {
             keep(QString::fromUtf8(e.what()));
         } catch (...) {
@@ -44,7 +51,7 @@ public:
 private:
     void keep(const QString& message) {
         std::lock_guard lock(mutex);
-        caught.push_back({message, QThread::currentThread() == thread()});
+        caught.push_back({message, QThread::currentThread() == this->thread()});
     }
 
     std::mutex mutex;

@@ -27,6 +27,7 @@
 
 #include "canvas_peer.h"
 #include "gl_driver_pin.h"
+#include "support/catching_application.h"
 
 namespace {
 
@@ -119,36 +120,7 @@ private:
     std::thread thread;  // last: starts once the rest is built
 };
 
-// Keeps what a slot or timer throws on any thread, as the program's application object does.
-class CatchingApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& e) {
-            keep(e.what());
-        } catch (...) {
-            keep("unknown exception");
-        }
-        return true;
-    }
-
-    std::vector<std::string> takeCaught() {
-        std::lock_guard lock(mutex);
-        return std::exchange(caught, {});
-    }
-
-private:
-    void keep(std::string message) {
-        std::lock_guard lock(mutex);
-        caught.push_back(std::move(message));
-    }
-
-    std::mutex mutex;
-    std::vector<std::string> caught;
-};
+using CatchingApplication = zv::test::CatchingApplication<QApplication>;
 
 // The set-up chain as the panel and the mouse left it; a run must never change it.
 struct SetUp {
@@ -349,9 +321,9 @@ private slots:
                     break;
             }
 
-            const std::vector<std::string> caught =
-                static_cast<CatchingApplication*>(QCoreApplication::instance())->takeCaught();
-            QVERIFY2(caught.empty(), caught.empty() ? "" : caught.front().c_str());
+            const std::vector<CatchingApplication::Caught> caught =
+                CatchingApplication::instance()->takeCaught();
+            QVERIFY2(caught.empty(), caught.empty() ? "" : qPrintable(caught.front().message));
             const zv::RunStatus status = canvas->status();
             QCOMPARE(status.state, state);
             QCOMPARE(canvas->running(), state != State::Stopped);

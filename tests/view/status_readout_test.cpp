@@ -129,41 +129,6 @@ private slots:
         QCOMPARE(StatusReadout(s).lines(), lines);
     }
 
-    void noticesNameTheButtonsAsTheyAre_data() {
-        QTest::addColumn<QString>("notice");
-        QTest::addColumn<QString>("at");      // the time it names
-        QTest::addColumn<QString>("remedy");  // what to choose, in the panel's own words
-        QTest::addRow("fallback for divergence") <<
-            [] {
-                RunStatus s = statusOf(State::Running, 1.0f);
-                s.diverged = true;
-                return StatusReadout(s).notice();
-            }() << ""
-                                                 << "\"RK4\"";
-        QTest::addRow("fallback for the limit") <<
-            [] {
-                RunStatus s = statusOf(State::Running, 1.0f);
-                s.limitReached = true;
-                return StatusReadout(s).notice();
-            }() << ""
-                                                << "a coarser step";
-    }
-
-    // The readout's own words for a frozen run, when it is given none, follow the driver's
-    // notices (run_notices_test): Stop first, then the choice, then Start.
-    void noticesNameTheButtonsAsTheyAre() {
-        QFETCH(QString, notice);
-        QFETCH(QString, at);
-        QFETCH(QString, remedy);
-        QVERIFY2(notice.contains("Press Stop, choose "), qPrintable(notice));
-        QVERIFY2(notice.endsWith(", then Start."), qPrintable(notice));
-        QVERIFY2(!notice.contains("Start again"), qPrintable(notice));
-        QVERIFY2(notice.indexOf("Press Stop") < notice.indexOf(remedy), qPrintable(notice));
-        if (!at.isEmpty()) {
-            QVERIFY2(notice.contains(" " + at), qPrintable(notice));
-        }
-    }
-
     void noticeInPlainWords_data() {
         QTest::addColumn<bool>("limit");
         QTest::addColumn<bool>("diverged");
@@ -175,16 +140,9 @@ private slots:
         QTest::addRow("the canvas's own words stand")
             << true << false << false << "Limit reached at 256 s."
             << "Limit reached at 256 s.";
-        QTest::addRow("divergence without words") << false << true << false << ""
-                                                  << "diverged";
-        QTest::addRow("divergence names the remedy") << false << true << false << ""
-                                                     << "\"RK4\"";
-        QTest::addRow("slow motion without words") << false << false << true << ""
-                                                   << "Slow motion";
-        QTest::addRow("limit without words") << true << false << false << ""
-                                             << "limit reached";
-        QTest::addRow("divergence before slow motion") << false << true << true << ""
-                                                       << "diverged";
+        QTest::addRow("the run's words before any other")
+            << false << true << true << "The method diverged at 103 s."
+            << "The method diverged at 103 s.";
     }
 
     void noticeInPlainWords() {
