@@ -154,6 +154,7 @@ void AnalysisDock::setSegmentLength(float length) {
 void AnalysisDock::setRunActive(bool active) {
     runActive = active;
     exciteButton->setEnabled(!active);
+    responses->setRunActive(active);
     showCaption();
 }
 

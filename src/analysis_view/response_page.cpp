@@ -190,8 +190,6 @@ void ResponsePage::follow(Interface& panel) {
         setup.chain.angFrequency = omega;
         chart->setDriverFrequency(omega);
     });
-    connect(&panel, &Interface::start, this, [this] { setRunActive(true); });
-    connect(&panel, &Interface::stop, this, [this] { setRunActive(false); });
     connect(this, &ResponsePage::angFrequencyPicked, &panel, &Interface::setAngFrequency);
     nodeBox->setMaximum(c.segmentCount);
     nodeBox->setValue(c.segmentCount);

@@ -58,6 +58,10 @@ struct Window {
         row->addWidget(&panel.buttonWidget);
         row->addWidget(&page, 1);
         page.follow(panel);
+        // The window tells the page of the run's own state; here, with no run, Start and Stop
+        // stand in for it.
+        QObject::connect(&panel, &zv::Interface::start, &page, [this] { page.setRunActive(true); });
+        QObject::connect(&panel, &zv::Interface::stop, &page, [this] { page.setRunActive(false); });
         host.resize(1100, 800);
         host.show();
     }

@@ -182,8 +182,8 @@ private slots:
 
     // In the central widget alone each panel signal of the run reaches exactly one canvas
     // slot; in the window the analysis view follows the chain's count and length and the
-    // "Analysis" button, and its response page every input, the run's start and stop. Whether
-    // a run is active the view hears from the run itself, beside the canvas.
+    // "Analysis" button, and its response page every input. Whether a run is active the view
+    // and its pages hear from the run itself, beside the canvas.
     void everyPanelSignalReachesExactlyOneCanvasSlot() {
         zv::CentralWidget central;
         const zv::Interface* panel = central.findChild<zv::Interface*>();
@@ -204,7 +204,9 @@ private slots:
             const QByteArray signature = method.methodSignature();
             const bool toCanvas = signature != "analysisToggled(bool)";
             const bool toAnalysis = analysisHears.contains(signature);
-            const bool toResponse = signature != "analysisToggled(bool)" && signature != "pause()";
+            const bool toResponse = signature != "analysisToggled(bool)" &&
+                                    signature != "pause()" && signature != "start()" &&
+                                    signature != "stop()";
             // "2" marks a signal in the text form that receivers() takes.
             QCOMPARE(SignalReceivers::count(*panel, "2" + signature), toCanvas ? 1 : 0);
             QCOMPARE(SignalReceivers::count(*windowPanel, "2" + signature),
