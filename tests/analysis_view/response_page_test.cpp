@@ -39,6 +39,14 @@ constexpr double AGREEMENT = 0.01;
 // second. CPU time of that thread alone, so that a busy machine's scheduling (which delays the
 // ticks in wall time, workers or not) cannot fail it; what it catches is work on the GUI thread.
 constexpr double FRAME_SECONDS = 0.033;
+// The sanitizer builds do the same GUI-thread work several times slower (AddressSanitizer 2-3
+// times, ThreadSanitizer up to ten); the bound scales with them and still lies far below the
+// seconds that a measurement done on the GUI thread would take there.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double SANITIZER_SLOWDOWN = 10;
+#else
+constexpr double SANITIZER_SLOWDOWN = 1;
+#endif
 
 double threadCpuSeconds() {
     timespec now{};
@@ -216,7 +224,8 @@ void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
     QVERIFY(w.own("Measure")->isEnabled());
     QVERIFY(!w.own("Cancel")->isEnabled());
     QVERIFY(w.statusText().contains(QString("Measured %1 frequencies.").arg(total)));
-    QVERIFY2(longest < FRAME_SECONDS, qPrintable(QString::number(longest)));
+    QVERIFY2(longest < SANITIZER_SLOWDOWN * FRAME_SECONDS,
+             qPrintable(QString::number(longest)));
     qInfo("GUI thread: at most %.1f ms of CPU and %.1f ms of wall time between 5 ms ticks",
           1e3 * longest, 1e3 * widestGap);
 
