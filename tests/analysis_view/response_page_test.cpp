@@ -42,10 +42,15 @@ constexpr double FRAME_SECONDS = 0.033;
 // The sanitizer builds do the same GUI-thread work several times slower (AddressSanitizer 2-3
 // times, ThreadSanitizer up to ten); the bound scales with them and still lies far below the
 // seconds that a measurement done on the GUI thread would take there.
+// The measurement's step, 2^-k: finer than its accuracy needs, so that it lasts a while; eight
+// times coarser where the instrumented engine runs ten times slower, so that it still ends well
+// within QtTest's limit on a busy machine.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr double SANITIZER_SLOWDOWN = 10;
+constexpr int MEASURED_STEP = 8;
 #else
 constexpr double SANITIZER_SLOWDOWN = 1;
+constexpr int MEASURED_STEP = 11;
 #endif
 
 double threadCpuSeconds() {
@@ -191,8 +196,7 @@ void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
     w.set("Viscosity", 2);  // c1 = 3.1 /s: every frequency settles within seconds
     w.choose("Integrator", "RK4");
     w.choose("Precision", "Double");
-    // A finer step than needed, for a measurement that lasts a while.
-    w.input<QSpinBox>("Integration step")->setValue(11);
+    w.input<QSpinBox>("Integration step")->setValue(MEASURED_STEP);
     auto* progress = w.own<QProgressBar>("Measurement progress");
     auto* measured = w.chart()->measuredSeries();
 
