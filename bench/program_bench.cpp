@@ -36,7 +36,6 @@
 #include "app/application.h"
 #include "app/entry.h"
 #include "view/canvas.h"
-#include "view/canvas_peer.h"
 
 namespace {
 
@@ -146,7 +145,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &canvas && event->type() == QEvent::Paint) {
-            painted = zv::CanvasPeer::displayTime(canvas);
+            painted = canvas.status().time;
         }
         return false;
     }
