@@ -14,24 +14,10 @@
 #include "analysis_view/energy_chart.h"
 #include "analysis_view/mode_bars.h"
 #include "analysis_view/response_page.h"
+#include "analysis_view/widget_helpers.h"
 #include "view/canvas.h"
 
 namespace zv {
-
-namespace {
-
-// The canvas's frame rate: a snapshot per frame.
-constexpr int REFRESH_MS = 1000 / 30;
-
-template <typename Widget>
-Widget* described(Widget* widget, const QString& name, const QString& text) {
-    widget->setToolTip(text);
-    widget->setAccessibleName(name);
-    widget->setAccessibleDescription(text);
-    return widget;
-}
-
-}  // namespace
 
 AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength, QWidget* parent)
     : QDockWidget("Analysis", parent),
@@ -106,7 +92,7 @@ AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength
     connect(modeList, &QListWidget::currentRowChanged, this,
             [this](int row) { exciteButton->setText(QString("Excite mode %1").arg(row + 1)); });
     connect(exciteButton, &QPushButton::clicked, this, &AnalysisDock::exciteChosenMode);
-    refreshTimer.setInterval(REFRESH_MS);
+    refreshTimer.setInterval(ANALYSIS_REFRESH_MS);
     connect(&refreshTimer, &QTimer::timeout, this, &AnalysisDock::refresh);
 
     updateModes();

@@ -13,6 +13,7 @@
 
 #include "analysis_view/motion_chart.h"
 #include "analysis_view/response_chart.h"
+#include "analysis_view/widget_helpers.h"
 #include "panel/interface.h"
 #include "run/run_driver.h"
 #include "run/run_notices.h"
@@ -21,19 +22,9 @@ namespace zv {
 
 namespace {
 
-// The canvas's frame rate: a motion snapshot per frame.
-constexpr int REFRESH_MS = 1000 / 30;
 // The panel's range of driving frequencies, rad/s.
 const double FROM = Interface::MIN_ANG_FREQUENCY;
 const double TO = Interface::MAX_ANG_FREQUENCY;
-
-template <typename Widget>
-Widget* described(Widget* widget, const QString& name, const QString& text) {
-    widget->setToolTip(text);
-    widget->setAccessibleName(name);
-    widget->setAccessibleDescription(text);
-    return widget;
-}
 
 // A label that wraps its text and never widens the dock.
 QLabel* wrapping(QLabel* label) {
@@ -134,7 +125,7 @@ ResponsePage::ResponsePage(QWidget* parent)
     connect(cancelButton, &QPushButton::clicked, this, &ResponsePage::cancelMeasurement);
     connect(slowerButton, &QPushButton::clicked, this, &ResponsePage::slowerAsked);
     connect(fasterButton, &QPushButton::clicked, this, &ResponsePage::fasterAsked);
-    motionTimer.setInterval(REFRESH_MS);
+    motionTimer.setInterval(ANALYSIS_REFRESH_MS);
     connect(&motionTimer, &QTimer::timeout, this, &ResponsePage::refreshMotion);
     chart->setPickingEnabled(true);
     showNotes();
