@@ -26,9 +26,12 @@ if(ZV_RSVG_CONVERT)
   set(ZV_ICON_PNG_SIZES 16 22 24 32 48 64 128 256)
   set(pngs)
   foreach(size IN LISTS ZV_ICON_PNG_SIZES)
-    set(png ${ZV_PACKAGING_BINARY_DIR}/icons/${size}x${size}/${ZV_APP_ID}.png)
+    set(png_dir ${ZV_PACKAGING_BINARY_DIR}/icons/${size}x${size})
+    set(png ${png_dir}/${ZV_APP_ID}.png)
+    # Ninja makes an output's folder itself, Makefiles do not.
     add_custom_command(
       OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
       COMMAND ${ZV_RSVG_CONVERT} --width=${size} --height=${size} --output=${png}
               ${ZV_PACKAGING_SOURCE_DIR}/icon.svg
       DEPENDS ${ZV_PACKAGING_SOURCE_DIR}/icon.svg

@@ -1,9 +1,10 @@
 # Sourced by run.sh, test.sh and bench/run.sh: installs, through apt-get, whatever of the project's
 # packages is missing on a Debian or Ubuntu machine. Installs nothing when all are present.
 
-# What building and running the program needs (./run.sh).
+# What building and running the program needs (./run.sh). make for CMake's default generator, which
+# the cmake package only recommends.
 ZV_BUILD_PACKAGES=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build make pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev
   libeigen3-dev qt6-charts-dev
   qt6-svg-dev librsvg2-bin
