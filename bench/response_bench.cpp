@@ -20,7 +20,8 @@
 //   of the machine), rest_sim_s the same from rest, of_rest the one over the other, and
 //   of_capped_rest the same against from rest with the points below resolution run to the cap
 //   of 300 s, as a measurement did before it told them apart; wall_s and rest_wall_s the wall
-//   times of a measurement; steady, capped and below the default start's outcomes.
+//   times of a measurement; steady, capped and below the default start's outcomes, rest_steady
+//   and rest_capped those from rest.
 // - BM_ExactCurve: the exact curve of the bottom node at 1,000 frequencies over the panel's
 //   range, 128 segments. Counters: ms/curve and of_goal, the time over the goal of 5 ms, and
 //   cpu_ms/curve, the thread's processor time for it (the wall time less the waits for a core
@@ -271,6 +272,9 @@ void BM_Start(benchmark::State& state) {
     state.counters["steady"] = ours.steady;
     state.counters["capped"] = ours.capped;
     state.counters["below"] = ours.below;
+    state.counters["rest_steady"] = rest.steady;
+    state.counters["rest_capped"] = rest.capped;
+    state.counters["workers"] = zv::ResponseMeasurement({}, 0).workerCount();
 }
 
 void BM_ExactCurve(benchmark::State& state) {

@@ -213,7 +213,7 @@ private:
             // The change of the complex amplitude: a transient turning against the driver's
             // response changes its phase before its size.
             const double change = std::abs(x - last);
-            double factor = 10;
+            double factor = 1;
             if (previousChange > 0 && change < previousChange) {
                 const double ratio = change / previousChange;
                 factor = std::max(1.0, ratio / (1 - ratio));

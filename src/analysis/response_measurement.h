@@ -30,12 +30,11 @@
 // largest of the last RECENT_CHANGES periods', since a transient in several modes beats against
 // the driver and a single period may fall on a low point of the swing. While successive changes
 // shrink by a ratio r < 1, as a decaying transient makes them, the changes to come are that
-// change times max(1, r / (1 − r)), their sum; a change that did not shrink counts ten times (a
-// ratio of 0.9 at best). The change of X rather than of |X|, since a transient turning against
-// the driven motion moves the phase first. Two successive periods must pass. A frequency that
-// does not settle within the cap of simulated time is reported as capped with its last period's
-// amplitude; one whose numbers leave the finite range (Euler with too coarse a step) as
-// diverged.
+// change times max(1, r / (1 − r)), their sum. The change of X rather than of |X|, since a
+// transient turning against the driven motion moves the phase first. Two successive periods must
+// pass. A frequency that does not settle within the cap of simulated time is reported as capped
+// with its last period's amplitude; one whose numbers leave the finite range (Euler with too coarse
+// a step) as diverged.
 //
 // Threads and locks:
 // - start, cancel, wait and the destructor are called from one thread, the owner's (the GUI
