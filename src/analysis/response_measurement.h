@@ -10,13 +10,17 @@
 // percent of it left. The default start is the chain's equivalent-linear steady state instead:
 // the exact linear response (FrequencyResponse) with each node's quadratic drag replaced by the
 // linear drag of equal work per period, c1 + 8/(3π)·c2·ω·|X_i|, found by a damped fixed-point
-// iteration. Without density that is the integrated equations' own steady state up to the
-// integrator's error, so the transient is that error; with density it is an estimate, and the
-// integration still waits out what is left. Start::Rest stays selectable as the baseline.
+// iteration. Without density that is the integrated equations' own steady state but for the
+// integrator's error, about (ω·h)^4 of the driver's amplitude with RK4, which would outweigh the
+// small responses above the modes for minutes; a few rounds of one-step residuals remove it, so
+// that only rounding is left. With density it is an estimate (within about 0.1 % at the bottom
+// node), and the integration still waits out what is left. Start::Rest stays selectable as the
+// baseline.
 //
 // Below resolution: a frequency at which the start's bottom amplitude is below the precision's
-// rounding (RESOLUTION of the driver's amplitude) is not integrated: it is reported as such,
-// without an amplitude (NaN), since no integration in that precision could measure it.
+// rounding (DOUBLE_RESOLUTION or FLOAT_RESOLUTION of the driver's amplitude) is not integrated,
+// whatever the start: it is reported as such at once, without an amplitude (NaN) and with no
+// simulated time, since no integration in that precision could measure it.
 //
 // What is measured. Over each driver period the bottom node's samples are fitted, by least
 // squares, with c + a·cos(ω·t) + b·sin(ω·t): X = b + i·a is its complex amplitude at the
