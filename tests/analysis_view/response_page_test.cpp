@@ -292,6 +292,9 @@ void ResponsePageTest::cancelStopsTheMeasurement() {
     w.input<QSpinBox>("Segment count")->setValue(9);
     w.set("Amplitude", 0.1);
     w.set("Viscosity", 0.05);
+    // Points are drawn against a curve of a moving driver: once one is there, whatever the
+    // chart shows changes only by points.
+    QTRY_VERIFY_WITH_TIMEOUT(w.chart()->bottomSeries()->count() > 0, TIMEOUT_MS);
     w.page.measurement().setPublishGate([&gate] {
         std::unique_lock lock(gate.mutex);
         if (gate.passed++ > 0) {
