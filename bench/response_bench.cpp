@@ -13,6 +13,15 @@
 //   times say little: x_one_cpu is the speed-up with a core for each worker, the one worker's
 //   processor time over the busiest worker's, and cpu_overhead the workers' processor time
 //   together over the one worker's.
+// - BM_Start: a whole measurement (the frequencies the page measures, viscosity 1, RK4 in double
+//   at 2^-9 s, one worker per core) from the default start, the chain's equivalent-linear
+//   steady state, against the same from rest, alternately, without density and with. Counters:
+//   sim_s, the simulated seconds integrated over all frequencies (a figure of the strategy, not
+//   of the machine), rest_sim_s the same from rest, of_rest the one over the other, and
+//   of_capped_rest the same against from rest with the points below resolution run to the cap
+//   of 300 s, as a measurement did before it told them apart; wall_s and rest_wall_s the wall
+//   times of a measurement; steady, capped and below the default start's outcomes, rest_steady
+//   and rest_capped those from rest.
 // - BM_ExactCurve: the exact curve of the bottom node at 1,000 frequencies over the panel's
 //   range, 128 segments. Counters: ms/curve and of_goal, the time over the goal of 5 ms, and
 //   cpu_ms/curve, the thread's processor time for it (the wall time less the waits for a core
@@ -204,6 +213,70 @@ void BM_Workers(benchmark::State& state) {
     state.counters["frequencies"] = static_cast<double>(frequencies.size());
 }
 
+struct StrategyRun {
+    double simulated = 0;
+    double wall = 0;
+    int steady = 0;
+    int capped = 0;
+    int below = 0;
+};
+
+StrategyRun runStrategy(const zv::RunSetup& setup, const std::vector<double>& frequencies,
+                        zv::ResponseMeasurement::Start begin) {
+    using Outcome = zv::ResponseMeasurement::Outcome;
+    zv::ResponseMeasurement measurement({}, 0, zv::ResponseMeasurement::Priority::Normal);
+    const auto start = Clock::now();
+    measurement.start(setup, frequencies, zv::ResponseMeasurement::DEFAULT_TIME_CAP, begin);
+    measurement.wait();
+    StrategyRun run;
+    run.wall = seconds(Clock::now() - start);
+    std::vector<zv::ResponseMeasurement::Point> points;
+    measurement.takePoints(points);
+    for (const zv::ResponseMeasurement::Point& p : points) {
+        run.simulated += p.time;
+        run.steady += p.outcome == Outcome::Steady ? 1 : 0;
+        run.capped += p.outcome == Outcome::Capped ? 1 : 0;
+        run.below += p.outcome == Outcome::BelowResolution ? 1 : 0;
+    }
+    return run;
+}
+
+void BM_Start(benchmark::State& state) {
+    zv::RunSetup setup;
+    setup.chain.segmentCount = static_cast<int>(state.range(0));
+    setup.chain.segmentLength = setup.chain.segmentCount < 32 ? 1 : 2;
+    setup.chain.nodeMass = 1;
+    setup.chain.nodeRadius = 0.25;
+    setup.chain.amplitude = 0.05;
+    setup.chain.viscosity = 1;
+    setup.chain.density = static_cast<double>(state.range(1));
+    setup.integratorKind = 1;
+    setup.precisionKind = 1;
+    setup.step = std::ldexp(1.0, -9);
+    const std::vector<double> frequencies =
+        zv::ResponseMeasurement::angFrequencies(setup.chain, 0, 50, 40);
+    StrategyRun ours, rest;
+    for (auto _ : state) {
+        ours = runStrategy(setup, frequencies, zv::ResponseMeasurement::Start::EquivalentLinear);
+        state.SetIterationTime(ours.wall);
+        rest = runStrategy(setup, frequencies, zv::ResponseMeasurement::Start::Rest);
+    }
+    const double cappedRest =
+        rest.simulated + rest.below * zv::ResponseMeasurement::DEFAULT_TIME_CAP;
+    state.counters["sim_s"] = ours.simulated;
+    state.counters["rest_sim_s"] = rest.simulated;
+    state.counters["of_rest"] = ours.simulated / rest.simulated;
+    state.counters["of_capped_rest"] = ours.simulated / cappedRest;
+    state.counters["wall_s"] = ours.wall;
+    state.counters["rest_wall_s"] = rest.wall;
+    state.counters["steady"] = ours.steady;
+    state.counters["capped"] = ours.capped;
+    state.counters["below"] = ours.below;
+    state.counters["rest_steady"] = rest.steady;
+    state.counters["rest_capped"] = rest.capped;
+    state.counters["workers"] = zv::ResponseMeasurement({}, 0).workerCount();
+}
+
 void BM_ExactCurve(benchmark::State& state) {
     const int segments = 128;
     const int count = 1000;
@@ -239,6 +312,12 @@ BENCHMARK(BM_Workers)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(BM_Start)
+    ->ArgNames({"segments", "density"})
+    ->ArgsProduct({{3, 9, 32, 128}, {0, 50}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_ExactCurve)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

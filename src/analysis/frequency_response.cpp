@@ -58,8 +58,8 @@ int FrequencyResponse::checkedNode(int node, const char* operation) const {
     return node;
 }
 
-FrequencyResponse::Ends FrequencyResponse::solve(double omega, std::complex<double>* y,
-                                                 int node) const {
+FrequencyResponse::Ends FrequencyResponse::solve(double omega, std::complex<double>* y, int node,
+                                                 const double* damping) const {
     // Row i: (n − i + 1)·Y_{i−1} = (2·(n − i) + 1 − q + i·p)·Y_i − (n − i)·Y_{i+1}
     const double q = omega * omega / g;
     const double p = omega * c1 / g;
@@ -73,7 +73,7 @@ FrequencyResponse::Ends FrequencyResponse::solve(double omega, std::complex<doub
         ends.picked = here;
     }
     for (int i = n; i >= 1; --i) {
-        const std::complex<double> diagonal(centre[i] - q, p);
+        const std::complex<double> diagonal(centre[i] - q, damping ? omega * damping[i] / g : p);
         const std::complex<double> upper =
             (diagonal * here - static_cast<double>(n - i) * lower) / weight[i];
         lower = here;
@@ -133,6 +133,16 @@ std::complex<double> FrequencyResponse::amplitudeOf(std::complex<double> yi, std
 
 void FrequencyResponse::amplitudes(double omega, std::complex<double>* out) const {
     const Ends ends = solve(omega, out, 0);
+    const std::complex<double> s = scale(ends);
+    out[0] = a;
+    for (int i = 1; i <= n; ++i) {
+        out[i] = amplitudeOf(out[i], s, ends);
+    }
+}
+
+void FrequencyResponse::amplitudes(double omega, const double* damping,
+                                   std::complex<double>* out) const {
+    const Ends ends = solve(omega, out, 0, damping);
     const std::complex<double> s = scale(ends);
     out[0] = a;
     for (int i = 1; i <= n; ++i) {

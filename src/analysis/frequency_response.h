@@ -54,6 +54,9 @@ public:
     std::vector<std::complex<double>> amplitudes(double omega) const;
     // The same into out[0 … n], allocating nothing.
     void amplitudes(double omega, std::complex<double>* out) const;
+    // The same with node i damped by damping[i] (1 ≤ i ≤ n) in place of c1: a chain whose drag
+    // is linearised node by node.
+    void amplitudes(double omega, const double* damping, std::complex<double>* out) const;
     // X_node alone, in O(n) time and O(1) memory. Throws std::out_of_range unless 0 ≤ node ≤ n.
     std::complex<double> nodeAmplitude(double omega, int node) const;
 
@@ -71,8 +74,10 @@ private:
     };
 
     int checkedNode(int node, const char* operation) const;
-    // Writes Y_0 … Y_n into y unless it is null, scaled as the returned ends.
-    Ends solve(double omega, std::complex<double>* y, int node) const;
+    // Writes Y_0 … Y_n into y unless it is null, scaled as the returned ends; damping, unless
+    // null, gives each node's linear drag in place of c1.
+    Ends solve(double omega, std::complex<double>* y, int node,
+               const double* damping = nullptr) const;
     // A / Y_0, infinite at an undamped resonance.
     std::complex<double> scale(const Ends& ends) const;
     // A·Y_i / Y_0 from the scale, or its undamped-resonance limit.

@@ -5,11 +5,14 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
+#include "analysis/frequency_response.h"
 #include "analysis/normal_modes.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_batch.h"
@@ -35,6 +38,84 @@ void lowerThisThreadsPriority() {
 #if defined(__linux__)
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
 #endif
+}
+
+// Moves z, the phasors (X_0 … X_n, V_0 … V_n) of a linear chain's (density 0) steady state, to
+// the integrator's own at the step h: its steady state differs from the exact one by the
+// integrator's error, about (ω·h)^4 of the driver's amplitude with RK4, which would start a
+// transient in the modes far larger than a small response and decaying only at c1 / 2. With
+// E = e^{iωh} and R the one-step map, the one-step residual r = R·z + F − E·z gives the
+// correction (E − R)^{-1}·r; E − R = h·(iω − J)·(1 + O(h·ω)), so solving with the continuous
+// chain's iω − J (a complex tridiagonal system, as the exact response is) contracts the error by
+// about h·ω each round. The residual is taken from the real integrator at t = 0 and at a quarter
+// period, where the state is Im z and Re z.
+void toDiscreteSteadyState(const ChainParameters& chain, int integratorKind, double h, double omega,
+                           std::vector<std::complex<double>>& z) {
+    const int n = chain.segmentCount;
+    const std::size_t rows = z.size();
+    const PendulumODEFun<double> f(chain.segmentLength, chain.nodeMass, chain.nodeRadius, omega,
+                                   chain.amplitude, chain.viscosity, 0.0);
+    std::unique_ptr<Integrator<double>> integrator;
+    if (integratorKind == 1) {
+        integrator = std::make_unique<RK4Integrator<double>>(h);
+    } else {
+        integrator = std::make_unique<EulerIntegrator<double>>(h);
+    }
+    const double g = f.gravityOverLength;
+    const double c = f.linearDragCoeff;
+    const std::complex<double> iw(0, omega);
+    const std::complex<double> advance = std::exp(iw * h);
+    std::vector<std::complex<double>> r(rows);
+    std::vector<std::complex<double>> ex(static_cast<std::size_t>(n) + 1);
+    std::vector<std::complex<double>> upper(static_cast<std::size_t>(n) + 1);
+    typename ODE<double>::Point p(0.0, std::vector<double>(rows));
+    for (int round = 0; round < 8; ++round) {
+        for (const bool quarter : {false, true}) {
+            const std::complex<double> rotation = quarter ? std::complex<double>(0, 1) : 1.0;
+            p.t = quarter ? math::PI / (2 * omega) : 0.0;
+            for (std::size_t k = 0; k < rows; ++k) {
+                p.y[k] = (z[k] * rotation).imag();
+            }
+            integrator->advance(p, f);
+            for (std::size_t k = 0; k < rows; ++k) {
+                const double residual = (p.y[k] - (z[k] * rotation * advance).imag()) / h;
+                if (quarter) {
+                    r[k].real(residual);
+                } else {
+                    r[k].imag(residual);
+                }
+            }
+        }
+        // The anchor moves by its own integration alone: iω·e_0 = r_0.
+        ex[0] = r[0] / iw;
+        // Row i: (centre − ω²/G + iωc/G)·e_i − (n − i + 1)·e_{i−1} − (n − i)·e_{i+1}
+        //        = (rV_i + (iω + c)·rX_i) / G, forward elimination then back substitution.
+        for (int i = 1; i <= n; ++i) {
+            const std::size_t v = static_cast<std::size_t>(n) + 1 + static_cast<std::size_t>(i);
+            std::complex<double> rhs = (r[v] + (iw + c) * r[i]) / g;
+            std::complex<double> diagonal(2.0 * (n - i) + 1 - omega * omega / g, omega * c / g);
+            const double above = n - i + 1;
+            if (i == 1) {
+                rhs += above * ex[0];
+            } else {
+                // Eliminates e_{i−1} = ex[i−1] − upper[i−1]·e_i.
+                rhs += above * ex[i - 1];
+                diagonal += above * upper[i - 1];
+            }
+            ex[i] = rhs / diagonal;
+            upper[i] = -static_cast<double>(n - i) / diagonal;
+        }
+        for (int i = n - 1; i >= 1; --i) {
+            ex[i] -= upper[i] * ex[i + 1];
+        }
+        for (int i = 0; i <= n; ++i) {
+            const std::size_t v = static_cast<std::size_t>(n) + 1 + static_cast<std::size_t>(i);
+            z[i] += ex[i];
+            if (i > 0) {
+                z[v] += iw * ex[i] - r[i];
+            }
+        }
+    }
 }
 
 // One frequency's measurement in one lane: the fit of each driver period and the test for the
@@ -132,14 +213,15 @@ private:
             // The change of the complex amplitude: a transient turning against the driver's
             // response changes its phase before its size.
             const double change = std::abs(x - last);
-            double toCome = change;
-            if (previousChange > 0) {
+            double factor = 1;
+            if (previousChange > 0 && change < previousChange) {
                 const double ratio = change / previousChange;
-                if (ratio < 1) {
-                    toCome *= std::max(1.0, ratio / (1 - ratio));
-                }
+                factor = std::max(1.0, ratio / (1 - ratio));
             }
-            passes = toCome <= ResponseMeasurement::STEADY_CHANGE * size;
+            recent[recentCount % recent.size()] = change;
+            ++recentCount;
+            const double largest = *std::max_element(recent.begin(), recent.end());
+            passes = largest * factor <= ResponseMeasurement::STEADY_CHANGE * size;
             previousChange = change;
         }
         last = x;
@@ -162,6 +244,9 @@ private:
     std::array<double, 9> sums{};
     std::complex<double> last{NOT_MEASURED, NOT_MEASURED};
     double previousChange = NOT_MEASURED;  // |X_k − X_{k−1}| of the period before
+    // The last changes, in a ring; 0 before there are that many.
+    std::array<double, ResponseMeasurement::RECENT_CHANGES> recent{};
+    long recentCount = 0;
     int passed = 0;
 };
 
@@ -171,12 +256,13 @@ private:
 // frequencies, so that the workers of a cancelled measurement, still winding down, never touch
 // the next one's.
 struct ResponseMeasurement::Job {
-    Job(const RunSetup& setup, std::vector<double> frequencies, double timeCap)
-        : setup(setup), frequencies(std::move(frequencies)), timeCap(timeCap) {}
+    Job(const RunSetup& setup, std::vector<double> frequencies, double timeCap, Start begin)
+        : setup(setup), frequencies(std::move(frequencies)), timeCap(timeCap), begin(begin) {}
 
     const RunSetup setup;
     const std::vector<double> frequencies;
     const double timeCap;
+    const Start begin;
     std::atomic<bool> stop = false;  // read by the workers at every check
     int next = 0;                    // under mutex: the next frequency to take
     int workersLeft = 0;             // under mutex
@@ -247,8 +333,39 @@ std::vector<double> ResponseMeasurement::angFrequencies(const ChainParameters& c
     return taken;
 }
 
+std::vector<std::complex<double>> ResponseMeasurement::equivalentLinear(
+    const ChainParameters& chain, double omega) {
+    const int n = chain.segmentCount;
+    const FrequencyResponse linear(n, chain.segmentLength, chain.nodeMass, chain.nodeRadius,
+                                   chain.viscosity, chain.amplitude);
+    std::vector<std::complex<double>> x(static_cast<std::size_t>(n) + 1);
+    const double c2 = chain.quadraticDragCoeff();
+    if (!(c2 > 0)) {
+        linear.amplitudes(omega, x.data());
+        return x;
+    }
+    // c2·|v|·v does the work of a linear drag c·v over a period of v = V·cos when
+    // c = 8/(3π)·c2·V. Started as if every node swung as the driver, and halfway to each new
+    // estimate, the iteration neither meets an undamped peak nor swings about its fixed point.
+    const double c1 = chain.linearDragCoeff();
+    const double perSpeed = 8 / (3 * math::PI) * c2 * omega;
+    std::vector<double> damping(static_cast<std::size_t>(n) + 1,
+                                c1 + perSpeed * std::abs(chain.amplitude));
+    linear.amplitudes(omega, damping.data(), x.data());
+    for (int k = 0; k < 40; ++k) {
+        for (int i = 1; i <= n; ++i) {
+            const double target = c1 + perSpeed * std::abs(x[i]);
+            if (std::isfinite(target)) {
+                damping[i] = 0.5 * (damping[i] + target);
+            }
+        }
+        linear.amplitudes(omega, damping.data(), x.data());
+    }
+    return x;
+}
+
 void ResponseMeasurement::start(const RunSetup& setup, std::vector<double> angFrequencies,
-                                double timeCap) {
+                                double timeCap, Start begin) {
     if (!reachesSteadyState(setup.chain)) {
         throw std::invalid_argument(
             "ResponseMeasurement::start(): Without viscosity or density the chain has no steady "
@@ -272,7 +389,7 @@ void ResponseMeasurement::start(const RunSetup& setup, std::vector<double> angFr
     cancel();
     joinEndedWorkers();
 
-    auto next = std::make_shared<Job>(setup, std::move(angFrequencies), timeCap);
+    auto next = std::make_shared<Job>(setup, std::move(angFrequencies), timeCap, begin);
     const int total = static_cast<int>(next->frequencies.size());
     const int count = std::min(workers, total);
     next->workersLeft = count;
@@ -345,6 +462,9 @@ int ResponseMeasurement::takeNext(Job& job) {
 }
 
 void ResponseMeasurement::publish(const Job& job, const Point& point) {
+    if (publishGate) {
+        publishGate();
+    }
     {
         std::lock_guard lock(mutex);
         if (job.stop.load()) {
@@ -404,31 +524,71 @@ void ResponseMeasurement::measure(Job& job) {
     const int n = chain.segmentCount;
     const T h = static_cast<T>(job.setup.step);
     Batch batch(n, job.setup.integratorKind == 1 ? BatchMethod::RK4 : BatchMethod::Euler, h);
-    const typename ODE<T>::Point rest(T(0), std::vector<T>(2 * (static_cast<std::size_t>(n) + 1)));
+    const std::size_t rows = 2 * (static_cast<std::size_t>(n) + 1);
+    const double resolution = std::is_same_v<T, float> ? FLOAT_RESOLUTION : DOUBLE_RESOLUTION;
     std::array<LaneTracker, LANES> lanes;
     long step = 0;
 
-    // Loads the next frequency into the lane, or leaves it idle; true if loaded.
+    // Loads the next frequency into the lane, or leaves it idle; true if loaded. A frequency
+    // below resolution is published at once.
     const auto fill = [&](int lane) {
-        const int index = takeNext(job);
-        if (index < 0) {
-            batch.unload(lane);
-            lanes[lane].clear();
-            return false;
+        while (true) {
+            const int index = takeNext(job);
+            if (index < 0) {
+                batch.unload(lane);
+                lanes[lane].clear();
+                return false;
+            }
+            const double requested = job.frequencies[index];
+            const std::vector<std::complex<double>> steady =
+                job.begin == Start::Linear
+                    ? FrequencyResponse(n, chain.segmentLength, chain.nodeMass, chain.nodeRadius,
+                                        chain.viscosity, chain.amplitude)
+                          .amplitudes(requested)
+                    : equivalentLinear(chain, requested);
+            if (std::abs(steady[n]) < resolution * std::abs(chain.amplitude)) {
+                publish(job, Point{index,
+                                   requested,
+                                   {NOT_MEASURED, NOT_MEASURED},
+                                   Outcome::BelowResolution,
+                                   0.0});
+                continue;
+            }
+            // The chain as a run builds it, each parameter in T.
+            const PendulumODEFun<T> f(
+                static_cast<T>(chain.segmentLength), static_cast<T>(chain.nodeMass),
+                static_cast<T>(chain.nodeRadius), static_cast<T>(requested),
+                static_cast<T>(chain.amplitude), static_cast<T>(chain.viscosity),
+                static_cast<T>(chain.density));
+            const double omega = static_cast<double>(f.angFrequency);
+            // x_i(t) = Im(X_i·e^{iωt}) at t = 0, and v_i = Im(iω·X_i·e^{iωt}).
+            typename ODE<T>::Point begin(T(0), std::vector<T>(rows));
+            const bool finite = std::all_of(steady.begin(), steady.end(), [](auto z) {
+                return std::isfinite(z.real()) && std::isfinite(z.imag());
+            });
+            // An undamped peak of the linear chain (density alone) has no linear steady state.
+            if (job.begin != Start::Rest && finite) {
+                std::vector<std::complex<double>> z(rows);
+                for (int i = 0; i <= n; ++i) {
+                    z[i] = steady[i];
+                    z[n + 1 + i] = std::complex<double>(0, omega) * steady[i];
+                }
+                if (!(chain.density > 0)) {
+                    toDiscreteSteadyState(chain, job.setup.integratorKind, job.setup.step, omega,
+                                          z);
+                }
+                for (std::size_t k = 0; k < rows; ++k) {
+                    begin.y[k] = static_cast<T>(z[k].imag());
+                }
+            }
+            batch.load(lane, f, begin);
+            const double stepsPerPeriod = TWO_PI / (omega * static_cast<double>(h));
+            const long stride = std::max(
+                1L,
+                static_cast<long>(std::min(1e9, std::floor(stepsPerPeriod / SAMPLES_PER_PERIOD))));
+            lanes[lane].begin(index, requested, omega, step + stride, stride);
+            return true;
         }
-        const double requested = job.frequencies[index];
-        // The chain as a run builds it, each parameter in T.
-        const PendulumODEFun<T> f(static_cast<T>(chain.segmentLength),
-                                  static_cast<T>(chain.nodeMass), static_cast<T>(chain.nodeRadius),
-                                  static_cast<T>(requested), static_cast<T>(chain.amplitude),
-                                  static_cast<T>(chain.viscosity), static_cast<T>(chain.density));
-        batch.load(lane, f, rest);
-        const double omega = static_cast<double>(f.angFrequency);
-        const double stepsPerPeriod = TWO_PI / (omega * static_cast<double>(h));
-        const long stride = std::max(
-            1L, static_cast<long>(std::min(1e9, std::floor(stepsPerPeriod / SAMPLES_PER_PERIOD))));
-        lanes[lane].begin(index, requested, omega, step + stride, stride);
-        return true;
     };
 
     int active = 0;

@@ -1,8 +1,26 @@
 #pragma once
 // The measured frequency response: the chain equations themselves (both drag terms) integrated
-// with a run's integrator, precision and step, from rest, at one driving frequency after
-// another until the bottom node's motion settles, on a pool of worker threads that each advance
-// several frequencies at once in a PendulumBatch.
+// with a run's integrator, precision and step, at one driving frequency after another until the
+// bottom node's motion settles, on a pool of worker threads that each advance several
+// frequencies at once in a PendulumBatch.
+//
+// Where each frequency starts. From rest, the start's transient, spread over the normal modes,
+// decays at only c1 / 2 (a decade every 23.5 s at c1 = 0.196 /s) and beats against the driver,
+// so the change between periods swings and may pass the test for the steady state with a
+// percent of it left. The default start is the chain's equivalent-linear steady state instead:
+// the exact linear response (FrequencyResponse) with each node's quadratic drag replaced by the
+// linear drag of equal work per period, c1 + 8/(3π)·c2·ω·|X_i|, found by a damped fixed-point
+// iteration. Without density that is the integrated equations' own steady state but for the
+// integrator's error, about (ω·h)^4 of the driver's amplitude with RK4, which would outweigh the
+// small responses above the modes for minutes; a few rounds of one-step residuals remove it, so
+// that only rounding is left. With density it is an estimate (within about 0.1 % at the bottom
+// node), and the integration still waits out what is left. Start::Rest stays selectable as the
+// baseline.
+//
+// Below resolution: a frequency at which the start's bottom amplitude is below the precision's
+// rounding (DOUBLE_RESOLUTION or FLOAT_RESOLUTION of the driver's amplitude) is not integrated,
+// whatever the start: it is reported as such at once, without an amplitude (NaN) and with no
+// simulated time, since no integration in that precision could measure it.
 //
 // What is measured. Over each driver period the bottom node's samples are fitted, by least
 // squares, with c + a·cos(ω·t) + b·sin(ω·t): X = b + i·a is its complex amplitude at the
@@ -12,17 +30,15 @@
 // taken SAMPLES_PER_PERIOD times a period (every step when the step is coarser).
 //
 // Steady state: the complex amplitude X changes between successive periods by less than
-// STEADY_CHANGE (0.1 %) of |X|, counting the changes still to come: while successive changes
-// shrink by a ratio r < 1, as a decaying transient makes them, the change times
-// max(1, r / (1 − r)), the sum of them all. The change of X rather than of |X|, since a
-// transient turning against the driven motion moves the phase first. Without the changes to
-// come, a lightly damped chain near a resonance, whose amplitude creeps up by less than 0.1 % a
-// period long before it arrives, would be taken as settled well short of it (3 % short at
-// γ·T = 0.03, γ = c1 / 2 the decay rate of every mode). Two successive periods must pass. A
-// frequency that does not settle within the cap of simulated time is reported as capped with
-// its last period's amplitude (so is one whose response is below the precision's rounding,
-// about 1e-14 of the driver's amplitude in double and 1e-4 in float); one whose numbers leave the
-// finite range (Euler with too coarse a step) as diverged.
+// STEADY_CHANGE (0.1 %) of |X|, counting the changes still to come. The change counted is the
+// largest of the last RECENT_CHANGES periods', since a transient in several modes beats against
+// the driver and a single period may fall on a low point of the swing. While successive changes
+// shrink by a ratio r < 1, as a decaying transient makes them, the changes to come are that
+// change times max(1, r / (1 − r)), their sum. The change of X rather than of |X|, since a
+// transient turning against the driven motion moves the phase first. Two successive periods must
+// pass. A frequency that does not settle within the cap of simulated time is reported as capped
+// with its last period's amplitude; one whose numbers leave the finite range (Euler with too coarse
+// a step) as diverged.
 //
 // Threads and locks:
 // - start, cancel, wait and the destructor are called from one thread, the owner's (the GUI
@@ -63,11 +79,23 @@ public:
     static constexpr double STEADY_CHANGE = 1e-3;
     static constexpr int SAMPLES_PER_PERIOD = 32;
     static constexpr int CHECK_STEPS = 1024;
+    static constexpr int RECENT_CHANGES = 4;
+    // The smallest bottom amplitude measured, of the driver's: rounding is about 1e-16 in
+    // double and 1e-7 in float, and the transient a rounded start leaves a hundred times that.
+    static constexpr double DOUBLE_RESOLUTION = 1e-12;
+    static constexpr double FLOAT_RESOLUTION = 1e-4;
 
     enum class Outcome {
-        Steady,    // settled
-        Capped,    // still changing at the cap of simulated time
-        Diverged,  // the numbers left the finite range
+        Steady,           // settled
+        Capped,           // still changing at the cap of simulated time
+        Diverged,         // the numbers left the finite range
+        BelowResolution,  // the response lies below the precision's rounding; not measured
+    };
+
+    enum class Start {
+        EquivalentLinear,  // the equivalent-linear steady state (the linear one without density)
+        Linear,            // the exact linear steady state, the quadratic drag left out
+        Rest,              // at rest, the baseline
     };
 
     struct Point {
@@ -111,14 +139,22 @@ public:
     static std::vector<double> angFrequencies(const ChainParameters& chain, double from, double to,
                                               int count);
 
-    // Measures setup's chain (its angFrequency is not read) at every frequency, each from rest,
-    // with setup's integrator (0 Euler, 1 RK4), precision (0 float, 1 double) and step, until
-    // steady or timeCap simulated seconds. A measurement in progress is cancelled first; the
+    // Measures setup's chain (its angFrequency is not read) at every frequency, each from
+    // begin, with setup's integrator (0 Euler, 1 RK4), precision (0 float, 1 double) and step,
+    // until steady or timeCap simulated seconds. A measurement in progress is cancelled first; the
     // points not yet taken from it are dropped. Throws std::invalid_argument if the
     // chain does not reachSteadyState, if a frequency is not positive and finite, if the
     // step or the cap is not positive, or the integrator or precision unknown.
     void start(const RunSetup& setup, std::vector<double> angFrequencies,
-               double timeCap = DEFAULT_TIME_CAP);
+               double timeCap = DEFAULT_TIME_CAP, Start begin = Start::EquivalentLinear);
+    // The equivalent-linear steady state's X_0 … X_n at omega, as the default start takes it;
+    // the exact linear one without density.
+    static std::vector<std::complex<double>> equivalentLinear(const ChainParameters& chain,
+                                                              double omega);
+
+    // Called by a worker, without the lock, before it publishes each point; for tests that
+    // hold the workers at a known point. Set only while no measurement runs.
+    void setPublishGate(std::function<void()> gate) { publishGate = std::move(gate); }
     // Stops the current measurement: returns at once, and nothing is published after it.
     void cancel();
     // Blocks until every worker has ended (finished, cancelled or failed) and joins them.
@@ -146,6 +182,7 @@ private:
     void workerEnded(Job& job, std::exception_ptr error);
 
     const std::function<void()> arrived;
+    std::function<void()> publishGate;
     const int workers;
     const Priority priority;
 

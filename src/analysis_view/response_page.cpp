@@ -314,8 +314,10 @@ void ResponsePage::startMeasurement() {
     progressBar->setValue(0);
     measureButton->setEnabled(false);
     cancelButton->setEnabled(true);
-    measureStatus->setText(QString("Measuring %1 frequencies, each from rest until it settles…")
-                               .arg(frequencies.size()));
+    measureStatus->setText(
+        tr("Measuring %1 frequencies, each from the chain's linear steady state until it "
+           "settles…")
+            .arg(frequencies.size()));
     measuring.start(setup, std::move(frequencies));
 }
 
@@ -346,13 +348,25 @@ void ResponsePage::takeArrived() {
                                    .arg(progress.total));
         return;
     }
+    int settled = 0;
     int capped = 0;
     int diverged = 0;
+    int belowResolution = 0;
     for (const ResponseMeasurement::Point& p : points) {
+        settled += p.outcome == ResponseMeasurement::Outcome::Steady ? 1 : 0;
         capped += p.outcome == ResponseMeasurement::Outcome::Capped ? 1 : 0;
         diverged += p.outcome == ResponseMeasurement::Outcome::Diverged ? 1 : 0;
+        belowResolution += p.outcome == ResponseMeasurement::Outcome::BelowResolution ? 1 : 0;
     }
     QString text = QString("Measured %1 frequencies.").arg(progress.done);
+    text += ' ' + tr("Settled: %1, capped: %2, below resolution: %3.")
+                      .arg(settled)
+                      .arg(capped)
+                      .arg(belowResolution);
+    if (belowResolution > 0) {
+        text += ' ' + tr("%n lie below what the precision resolves and are not drawn.", nullptr,
+                         belowResolution);
+    }
     if (capped > 0) {
         text += QString(" %1 did not settle within %2 s of simulated time.")
                     .arg(capped)

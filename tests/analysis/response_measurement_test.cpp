@@ -54,11 +54,11 @@ zv::RunSetup setup(int segments, double viscosity, double density, int integrato
 }
 
 // Runs a whole measurement and returns its points, in the order of the frequencies.
-std::vector<ResponseMeasurement::Point> measureAll(const zv::RunSetup& s,
-                                                   const std::vector<double>& frequencies,
-                                                   double cap) {
+std::vector<ResponseMeasurement::Point> measureAll(
+    const zv::RunSetup& s, const std::vector<double>& frequencies, double cap,
+    ResponseMeasurement::Start begin = ResponseMeasurement::Start::EquivalentLinear) {
     ResponseMeasurement measurement({}, 0, PRIORITY);
-    measurement.start(s, frequencies, cap);
+    measurement.start(s, frequencies, cap, begin);
     zv::test::returnsInTime([&] {
         measurement.wait();
         return 0;
@@ -101,6 +101,73 @@ TEST(ResponseMeasurementTest, MeasuredAgreesWithComputedWithoutDensity) {
                 EXPECT_NEAR(std::arg(p.amplitude / x), 0.0, PHASE_AGREEMENT);
             }
         }
+    }
+}
+
+// Without density every point the page measures (its range, 0 to 50 rad/s, and its 40 even
+// frequencies with those around the modes) that is reported as settled lies within 0.1 % of the
+// exact response, as a complex amplitude, over short chains and long ones, heavily and lightly
+// damped. Long chains respond far below rounding at their high frequencies: those points are
+// reported as below resolution, without an amplitude, never as settled; none is capped.
+TEST(ResponseMeasurementTest, SettledPointsLieOnTheExactResponseWithoutDensity) {
+    struct Case {
+        int segments;
+        double length;
+        double viscosity;
+    };
+    const Case cases[] = {{1, 1, 1},   {3, 1, 1},   {9, 1, 1},  {1, 1, 0.3},
+                          {3, 1, 0.3}, {9, 1, 0.3}, {32, 2, 1}, {128, 2, 1}};
+    constexpr double SETTLED_AGREEMENT = 1e-3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.segments << " segments of " << c.length
+                                          << " m, viscosity " << c.viscosity);
+        zv::RunSetup s = setup(c.segments, c.viscosity, 0.0, 1, 1, 9);
+        s.chain.segmentLength = c.length;
+        const std::vector<double> frequencies =
+            ResponseMeasurement::angFrequencies(s.chain, 0.0, 50.0, 40);
+        const std::vector<ResponseMeasurement::Point> points = measureAll(s, frequencies, 300);
+        ASSERT_EQ(points.size(), frequencies.size());
+        const zv::FrequencyResponse exact(c.segments, c.length, 1, 0.25, c.viscosity, 0.05);
+        for (const ResponseMeasurement::Point& p : points) {
+            SCOPED_TRACE(::testing::Message() << "ω = " << p.angFrequency);
+            const std::complex<double> x = exact.nodeAmplitude(p.angFrequency, c.segments);
+            if (p.outcome == Outcome::BelowResolution) {
+                // Measurable responses are measured.
+                EXPECT_LT(std::abs(x), 1e-11 * 0.05);
+                EXPECT_TRUE(std::isnan(std::abs(p.amplitude)));
+                continue;
+            }
+            ASSERT_EQ(p.outcome, Outcome::Steady);
+            EXPECT_LE(std::abs(p.amplitude - x), SETTLED_AGREEMENT * std::abs(x))
+                << std::abs(p.amplitude) << " against " << std::abs(x);
+        }
+    }
+}
+
+// Below resolution is the precision's: a response of 1e-9 of the driver's is measured in
+// double but not in float, one of 1e-13 in neither; a point below it takes no integration.
+TEST(ResponseMeasurementTest, ResponsesBelowRoundingAreNotMeasured) {
+    const zv::RunSetup s = setup(9, 1, 0.0, 1, 1, 9);
+    const zv::FrequencyResponse exact(9, 2, 1, 0.25, 1, 0.05);
+    // The bottom's response falls steeply above the modes: find where it crosses each level.
+    const auto where = [&](double level) {
+        double omega = 10;
+        while (std::abs(exact.nodeAmplitude(omega, 9)) > level * 0.05) {
+            omega += 0.01;
+        }
+        return omega;
+    };
+    const std::vector<double> frequencies = {where(1e-9), where(1e-13)};
+    for (const int precision : {1, 0}) {
+        SCOPED_TRACE(::testing::Message() << "precision " << precision);
+        zv::RunSetup p = s;
+        p.precisionKind = precision;
+        const std::vector<ResponseMeasurement::Point> points = measureAll(p, frequencies, 300);
+        ASSERT_EQ(points.size(), 2u);
+        EXPECT_EQ(points[0].outcome, precision == 1 ? Outcome::Steady : Outcome::BelowResolution);
+        EXPECT_EQ(points[1].outcome, Outcome::BelowResolution);
+        EXPECT_EQ(points[1].time, 0.0);
+        EXPECT_TRUE(std::isnan(std::abs(points[1].amplitude)));
     }
 }
 
@@ -271,7 +338,7 @@ TEST(ResponseMeasurementTest, RefusesAnUndampedChain) {
 // diverged, without an amplitude.
 TEST(ResponseMeasurementTest, ReportsCappedAndDivergedFrequencies) {
     const std::vector<ResponseMeasurement::Point> capped =
-        measureAll(setup(3, 0.05, 0.0, 1, 1, 9), {2.0, 7.0}, 5.0);
+        measureAll(setup(3, 0.05, 0.0, 1, 1, 9), {2.0, 7.0}, 5.0, ResponseMeasurement::Start::Rest);
     ASSERT_EQ(capped.size(), 2u);
     for (const ResponseMeasurement::Point& p : capped) {
         EXPECT_EQ(p.outcome, Outcome::Capped);

@@ -16,11 +16,15 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <ctime>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "analysis/frequency_response.h"
 #include "analysis/response_curve.h"
+#include "analysis/response_measurement.h"
 #include "analysis_view/motion_chart.h"
 #include "analysis_view/response_chart.h"
 #include "panel/interface.h"
@@ -183,7 +187,8 @@ void ResponsePageTest::pickingOnThePlotSetsTheDriverFrequency() {
              qPrintable(QString::number(w.panel.setup().chain.angFrequency)));
 }
 
-// The progress bar counts the points to the end, each lies on the computed curve (no density),
+// The progress bar counts the points to the end, each drawn one lies on the computed curve (no
+// density), the status counts the outcomes (those below rounding are not drawn),
 // the window's thread never works a frame long meanwhile, and a change of the set-up drops them.
 // (That points arrive before the end, cancelStopsTheMeasurement shows.)
 void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
@@ -224,18 +229,30 @@ void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
     QVERIFY(total > zv::ResponsePage::MEASURED_EVEN);
     QTRY_COMPARE_WITH_TIMEOUT(progress->value(), total, TIMEOUT_MS);
     ticker.stop();
-    QTRY_COMPARE_WITH_TIMEOUT(measured->count(), total, TIMEOUT_MS);
-    QVERIFY(w.own("Measure")->isEnabled());
-    QVERIFY(!w.own("Cancel")->isEnabled());
-    QVERIFY(w.statusText().contains(QString("Measured %1 frequencies.").arg(total)));
-    QVERIFY2(longest < SANITIZER_SLOWDOWN * FRAME_SECONDS,
-             qPrintable(QString::number(longest)));
-    qInfo("GUI thread: at most %.1f ms of CPU and %.1f ms of wall time between 5 ms ticks",
-          1e3 * longest, 1e3 * widestGap);
-
     const zv::ChainParameters c = w.panel.setup().chain;
     const zv::FrequencyResponse exact(c.segmentCount, c.segmentLength, c.nodeMass, c.nodeRadius,
                                       c.viscosity, c.amplitude);
+    // The highest frequencies' responses lie below double's rounding: counted, not drawn.
+    int below = 0;
+    for (const double omega : zv::ResponseMeasurement::angFrequencies(
+             c, zv::Interface::MIN_ANG_FREQUENCY, zv::Interface::MAX_ANG_FREQUENCY,
+             zv::ResponsePage::MEASURED_EVEN)) {
+        const double size = std::abs(exact.nodeAmplitude(omega, c.segmentCount));
+        below += size < zv::ResponseMeasurement::DOUBLE_RESOLUTION * c.amplitude ? 1 : 0;
+    }
+    QVERIFY(below > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(measured->count(), total - below, TIMEOUT_MS);
+    QVERIFY(w.own("Measure")->isEnabled());
+    QVERIFY(!w.own("Cancel")->isEnabled());
+    QVERIFY(w.statusText().contains(QString("Measured %1 frequencies.").arg(total)));
+    QVERIFY2(
+        w.statusText().contains(
+            QString("Settled: %1, capped: 0, below resolution: %2.").arg(total - below).arg(below)),
+        qPrintable(w.statusText()));
+    QVERIFY2(longest < SANITIZER_SLOWDOWN * FRAME_SECONDS, qPrintable(QString::number(longest)));
+    qInfo("GUI thread: at most %.1f ms of CPU and %.1f ms of wall time between 5 ms ticks",
+          1e3 * longest, 1e3 * widestGap);
+
     // Drawn within the plot's axis, as the curve is.
     const zv::ResponseCurve axis(c, c.segmentCount, 0, 50);
     for (const QPointF& p : measured->points()) {
@@ -251,20 +268,48 @@ void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
 }
 
 // Cancel returns at once: the buttons swap back, the status says how far it came, and no point
-// arrives after it, even once every worker has ended.
+// arrives after it, even once every worker has ended. The workers are held after the first
+// point until the cancel, so that however fast they are the measurement is cut short.
 void ResponsePageTest::cancelStopsTheMeasurement() {
+    // Outlives the window, whose destructor joins the workers that call it.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        int passed = 0;
+        bool open = false;
+        void release() {
+            {
+                std::lock_guard lock(mutex);
+                open = true;
+            }
+            opened.notify_all();
+        }
+    } gate;
     Window w;
+    // Opens the gate before the window goes, should the test end early.
+    const std::unique_ptr<Gate, void (*)(Gate*)> releaser(&gate, [](Gate* g) { g->release(); });
     QVERIFY(QTest::qWaitForWindowExposed(&w.host));
     w.input<QSpinBox>("Segment count")->setValue(9);
     w.set("Amplitude", 0.1);
-    w.set("Viscosity", 0.05);  // lightly damped: the peaks take minutes of simulated time
+    w.set("Viscosity", 0.05);
+    // Points are drawn against a curve of a moving driver: once one is there, whatever the
+    // chart shows changes only by points.
+    QTRY_VERIFY_WITH_TIMEOUT(w.chart()->bottomSeries()->count() > 0, TIMEOUT_MS);
+    w.page.measurement().setPublishGate([&gate] {
+        std::unique_lock lock(gate.mutex);
+        if (gate.passed++ > 0) {
+            gate.opened.wait(lock, [&gate] { return gate.open; });
+        }
+    });
     auto* progress = w.own<QProgressBar>("Measurement progress");
     QTest::mouseClick(w.own("Measure"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, TIMEOUT_MS);
     QTest::mouseClick(w.own("Cancel"), Qt::LeftButton);
+    gate.release();
     QVERIFY(w.own("Measure")->isEnabled());
     QVERIFY(!w.own("Cancel")->isEnabled());
     const int done = progress->value();
+    QCOMPARE(done, 1);
     QVERIFY(done < progress->maximum());
     QVERIFY(w.statusText().contains(
         QString("Cancelled after %1 of %2 frequencies.").arg(done).arg(progress->maximum())));
