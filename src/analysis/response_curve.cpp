@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <numbers>
 #include <stdexcept>
 
 #include "analysis/frequency_response.h"
@@ -28,7 +29,10 @@ double decadeBelow(double x) {
 }  // namespace
 
 ResponseCurve::ResponseCurve(const ChainParameters& chain, int pickedNode, double from, double to)
-    : picked(std::clamp(pickedNode, 1, chain.segmentCount)), isDamped(chain.linearDragCoeff() > 0) {
+    : rangeFrom(from),
+      rangeTo(to),
+      picked(std::clamp(pickedNode, 1, chain.segmentCount)),
+      isDamped(chain.linearDragCoeff() > 0) {
     if (!(from >= 0) || !(to > from) || !std::isfinite(to)) {
         throw std::invalid_argument("ResponseCurve::ResponseCurve(): The range is empty.");
     }
@@ -95,6 +99,7 @@ ResponseCurve::ResponseCurve(const ChainParameters& chain, int pickedNode, doubl
     for (std::vector<Point>* curve : {&bottomPoints, &pickedPoints}) {
         for (Point& p : *curve) {
             anyClipped = anyClipped || p.amplitude > high;
+            p.belowAxis = p.amplitude < floor;
             p.amplitude = clamp(p.amplitude);
         }
     }
@@ -105,6 +110,52 @@ double ResponseCurve::clamp(double amplitude) const {
         return amplitude;
     }
     return std::clamp(amplitude, floor, high);
+}
+
+std::vector<ResponseCurve::Span> ResponseCurve::amplitudeSpans(const std::vector<Point>& points) {
+    std::vector<Span> spans;
+    std::size_t k = 0;
+    while (k < points.size()) {
+        while (k < points.size() && (points[k].belowAxis || std::isnan(points[k].amplitude))) {
+            ++k;
+        }
+        const std::size_t begin = k;
+        while (k < points.size() && !points[k].belowAxis && !std::isnan(points[k].amplitude)) {
+            ++k;
+        }
+        if (k > begin) {
+            spans.push_back({begin, k});
+        }
+    }
+    return spans;
+}
+
+std::vector<ResponseCurve::Span> ResponseCurve::phaseSpans(const std::vector<Point>& points) {
+    std::vector<Span> spans;
+    std::size_t begin = 0;
+    for (std::size_t k = 1; k <= points.size(); ++k) {
+        if (k == points.size() ||
+            !(std::abs(points[k].phase - points[k - 1].phase) <= std::numbers::pi)) {
+            spans.push_back({begin, k});
+            begin = k;
+        }
+    }
+    return spans;
+}
+
+std::pair<double, double> ResponseCurve::viewRange(double driverAngFrequency) const {
+    if (modes.empty()) {
+        return {rangeFrom, rangeTo};
+    }
+    double low = modes.front();
+    double high = modes.back();
+    if (std::isfinite(driverAngFrequency)) {
+        low = std::min(low, driverAngFrequency);
+        high = std::max(high, driverAngFrequency);
+    }
+    // Room on either side for a peak's flanks: a tenth of the span and of the top frequency.
+    const double margin = 0.1 * (high - low) + 0.1 * high;
+    return {std::max(rangeFrom, low - margin), std::min(rangeTo, high + margin)};
 }
 
 }  // namespace zv

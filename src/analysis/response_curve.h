@@ -10,13 +10,19 @@
 // amplitude, but never above the decade that holds CLIP_GAIN times the driver's amplitude;
 // larger values are drawn at the top and counted as clipped. The bottom lies at most DECADES
 // below the top (a long chain's bottom node barely moves at high frequencies); smaller values
-// are drawn at the bottom. With the driver's amplitude 0 nothing moves and nothing is plotted.
+// are marked as below the axis, and a line is cut there rather than run along the floor. With
+// the driver's amplitude 0 nothing moves and nothing is plotted.
+//
+// The phase, in (−180°, 180°], wraps from one end to the other where the lag passes a half
+// period: a line is cut there too, so that no stroke spans the axis at every wrap.
 //
 // One complex tridiagonal solve per sample: about 2,000 solves at 128 segments, a few
 // milliseconds, cheap enough for the GUI thread on every change of the set-up.
 //
 // Immutable after construction: any thread may read it.
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "run/chain_parameters.h"
@@ -37,7 +43,20 @@ public:
         double angFrequency = 0;  // ω, rad/s
         double amplitude = 0;     // |X| in m, clipped into the axis's range
         double phase = 0;         // arg X in rad, in (−π, π]; negative behind the driver
+        bool belowAxis = false;   // |X| lies below low(): not drawn
     };
+
+    // The indices [begin, end) of a curve's samples that one line joins.
+    struct Span {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        friend bool operator==(const Span&, const Span&) = default;
+    };
+    // The runs of samples within the amplitude axis, cut wherever the curve leaves it below.
+    static std::vector<Span> amplitudeSpans(const std::vector<Point>& points);
+    // The runs of samples without a wrap of the phase: cut between neighbours more than half a
+    // turn apart.
+    static std::vector<Span> phaseSpans(const std::vector<Point>& points);
 
     // The chain's set-up and driver (its angular frequency is not read); pickedNode from 1 to the
     // segment count, clamped into it. Throws std::invalid_argument unless 0 ≤ from < to.
@@ -63,7 +82,14 @@ public:
     // An amplitude into [low, top]; a NaN stays NaN.
     double clamp(double amplitude) const;
 
+    // The frequencies worth a first look, within [from, to] of the curve: from a little below
+    // the lowest mode to a little above the highest, widened to take in the driver's frequency.
+    // The whole range without modes in it.
+    std::pair<double, double> viewRange(double driverAngFrequency) const;
+
 private:
+    double rangeFrom;
+    double rangeTo;
     int picked;
     bool isDamped;
     bool anyClipped = false;

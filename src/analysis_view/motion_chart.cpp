@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "analysis_view/response_chart.h"
+#include "analysis_view/widget_helpers.h"
 
 namespace zv {
 
@@ -22,8 +23,11 @@ MotionChart::MotionChart(QWidget* parent) : QChartView(new QChart, parent) {
     timeAxis->setTickAnchor(0);
     timeAxis->setTickInterval(2);
     deflectionAxis = new QValueAxis;
-    deflectionAxis->setTitleText("Deflection (m)");
+    deflectionAxis->setTitleText(tr("x (m)"));
     deflectionAxis->setLabelFormat("%g");
+    // At the smallest docked width the default font's labels, and a longer title, are elided.
+    deflectionAxis->setLabelsFont(compactFont(deflectionAxis->labelsFont()));
+    deflectionAxis->setTitleFont(compactFont(deflectionAxis->titleFont()));
     chart->addAxis(timeAxis, Qt::AlignBottom);
     chart->addAxis(deflectionAxis, Qt::AlignLeft);
     anchorLine = new QLineSeries;
@@ -42,7 +46,7 @@ MotionChart::MotionChart(QWidget* parent) : QChartView(new QChart, parent) {
     setMotion({});
 }
 
-void MotionChart::setMotion(const MotionTrace::Snapshot& motion) {
+void MotionChart::setMotion(const MotionTrace::Snapshot& motion, bool lastRun) {
     QList<QPointF> anchor;
     QList<QPointF> node;
     anchor.reserve(static_cast<qsizetype>(motion.time.size()));
@@ -59,7 +63,14 @@ void MotionChart::setMotion(const MotionTrace::Snapshot& motion) {
     }
     anchorLine->replace(anchor);
     nodeLine->replace(node);
-    nodeLine->setName(motion.node > 0 ? QString("Node %1").arg(motion.node) : QString("Node"));
+    const bool traced = !motion.time.empty();
+    if (lastRun && traced) {
+        anchorLine->setName(tr("Driver, last run"));
+        nodeLine->setName(tr("Node %1, last run").arg(motion.node));
+    } else {
+        anchorLine->setName("Driver");
+        nodeLine->setName(motion.node > 0 ? QString("Node %1").arg(motion.node) : QString("Node"));
+    }
     const double end =
         std::max(MotionTrace::WINDOW, motion.time.empty() ? 0.0 : motion.time.back());
     timeAxis->setRange(end - MotionTrace::WINDOW, end);

@@ -13,12 +13,15 @@ class QValueAxis;
 namespace zv {
 
 class MotionChart : public QChartView {
+    Q_OBJECT
+
 public:
     explicit MotionChart(QWidget* parent = nullptr);
 
     // Replaces both lines with the snapshot's; the time axis spans the window ending at its
-    // latest state, the deflection axis the largest deflection either way.
-    void setMotion(const MotionTrace::Snapshot& motion);
+    // latest state, the deflection axis the largest deflection either way. A trace of a run that
+    // has ended is labelled as the last run's: its node need not be the one picked now.
+    void setMotion(const MotionTrace::Snapshot& motion, bool lastRun = false);
 
     QLineSeries* anchorSeries() const { return anchorLine; }
     QLineSeries* nodeSeries() const { return nodeLine; }

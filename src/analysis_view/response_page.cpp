@@ -60,6 +60,11 @@ ResponsePage::ResponsePage(QWidget* parent)
                          "phase, −90 a quarter period behind");
     pickRow->addWidget(phaseBox);
     pickRow->addStretch();
+    wholeRangeButton = described(new QPushButton(tr("Whole range")), tr("Whole range"),
+                                 tr("Show the whole range of driving frequencies again (or "
+                                    "double-click the plot); the wheel zooms about the pointer, "
+                                    "a drag with the right button zooms to a range"));
+    pickRow->addWidget(wholeRangeButton);
     responseLayout->addLayout(pickRow);
     chart = described(new ResponseChart(TO), "Response chart",
                       "Steady-state amplitude against the driving frequency; dashed lines mark "
@@ -121,6 +126,10 @@ ResponsePage::ResponsePage(QWidget* parent)
         refreshCurve();
     });
     connect(chart, &ResponseChart::angFrequencyPicked, this, &ResponsePage::angFrequencyPicked);
+    connect(wholeRangeButton, &QPushButton::clicked, chart, &ResponseChart::showWholeRange);
+    connect(chart, &ResponseChart::viewChanged, this,
+            [this] { wholeRangeButton->setEnabled(chart->zoomed()); });
+    wholeRangeButton->setEnabled(chart->zoomed());
     connect(measureButton, &QPushButton::clicked, this, &ResponsePage::startMeasurement);
     connect(cancelButton, &QPushButton::clicked, this, &ResponsePage::cancelMeasurement);
     connect(slowerButton, &QPushButton::clicked, this, &ResponsePage::slowerAsked);
@@ -198,7 +207,8 @@ void ResponsePage::setRunActive(bool active) {
     runActive = active;
     chart->setPickingEnabled(!active);
     followMotion();
-    // The last states of a run that just stopped.
+    // The last states of a run that just stopped, now labelled as the last run's.
+    motionShown.version = 0;
     refreshMotion();
 }
 
@@ -215,6 +225,8 @@ void ResponsePage::hideEvent(QHideEvent* event) {
 }
 
 void ResponsePage::setupChanged() {
+    // What the status said, of the measurement or of why none began, was about the old set-up.
+    measureStatus->clear();
     if (!points.empty() || measuring.progress().running) {
         measuring.cancel();
         points.clear();
@@ -282,17 +294,27 @@ void ResponsePage::showNotes() {
 }
 
 void ResponsePage::showMeasured() {
-    std::vector<QPointF> shown;
-    shown.reserve(points.size());
+    std::vector<QPointF> settled;
+    std::vector<QPointF> unsettled;
     for (const ResponseMeasurement::Point& p : points) {
         const double amplitude = std::abs(p.amplitude);
-        if (p.outcome == ResponseMeasurement::Outcome::Diverged || !std::isfinite(amplitude) ||
-            !curve || !curve->moving()) {
+        // Below the axis a point would sit on its floor as if it had been measured there.
+        if (!std::isfinite(amplitude) || !curve || !curve->moving() || amplitude < curve->low()) {
             continue;
         }
-        shown.push_back(QPointF(p.angFrequency, curve->clamp(amplitude)));
+        const QPointF shown(p.angFrequency, curve->clamp(amplitude));
+        switch (ResponseChart::markerFor(p.outcome)) {
+            case ResponseChart::Marker::Measured:
+                settled.push_back(shown);
+                break;
+            case ResponseChart::Marker::NotSettled:
+                unsettled.push_back(shown);
+                break;
+            case ResponseChart::Marker::None:
+                break;
+        }
     }
-    chart->setMeasured(shown);
+    chart->setMeasured(settled, unsettled);
 }
 
 void ResponsePage::startMeasurement() {
@@ -380,7 +402,7 @@ void ResponsePage::takeArrived() {
 
 void ResponsePage::refreshMotion() {
     if (isVisible() && trace.snapshot(motionShown)) {
-        motion->setMotion(motionShown);
+        motion->setMotion(motionShown, !runActive);
     }
 }
 

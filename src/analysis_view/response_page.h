@@ -8,8 +8,9 @@
 //
 // The page follows the panel: every set-up change redraws the curve (only while the page is
 // shown; otherwise once it is shown again) and drops the measured points, which belonged to the
-// old set-up; a click or drag on the plot while no run is active sets the driver's frequency
-// through the panel.
+// old set-up, and what the status line said of them; a click or drag on the plot while no run is
+// active sets the driver's frequency through the panel. Once the run has stopped, the motion plot
+// labels its trace as the last run's, whatever the set-up has become since.
 //
 // Threads and locks:
 // - Everything runs on the GUI thread but three things. The curve is computed on a thread of
@@ -130,6 +131,7 @@ private:
 
     QSpinBox* nodeBox;
     QCheckBox* phaseBox;
+    QPushButton* wholeRangeButton;
     ResponseChart* chart;
     QLabel* notes;
     QPushButton* measureButton;

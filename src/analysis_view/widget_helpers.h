@@ -1,6 +1,7 @@
 #pragma once
 // What the analysis view's pages share in building their widgets.
 
+#include <QFont>
 #include <QString>
 
 namespace zv {
@@ -15,6 +16,13 @@ Widget* described(Widget* widget, const QString& name, const QString& text) {
     widget->setAccessibleName(name);
     widget->setAccessibleDescription(text);
     return widget;
+}
+
+// A chart axis's font made smaller: Qt Charts gives the vertical axes together at most 40 % of a
+// chart's width and elides the labels and titles that do not fit, and a docked chart is narrow.
+inline QFont compactFont(QFont font) {
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    return font;
 }
 
 }  // namespace zv

@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <vector>
 
-#include "run/chain_parameters.h"
+#include "analysis/frequency_response.h"
 #include "analysis/normal_modes.h"
+#include "run/chain_parameters.h"
 
 namespace {
 
 using zv::ChainParameters;
+using zv::FrequencyResponse;
 using zv::ResponseCurve;
 
 // The panel's range of driving frequencies.
@@ -155,6 +158,104 @@ TEST(ResponseCurveTest, PickedNodeAndDriverAtRest) {
     EXPECT_EQ(still.modeFrequencies().size(), 3u);
 
     EXPECT_THROW(ResponseCurve(chain(3, 2, 1, 0.1), 1, 5, 5), std::invalid_argument);
+}
+
+// The lines' runs of samples: together they are the samples within the axis, in order, each run
+// free of wraps of the phase, and a cut between two runs only where the curve leaves the axis or
+// the phase wraps. A lightly damped long chain wraps its phase at many of its modes.
+TEST(ResponseCurveTest, LinesAreCutBelowTheAxisAndAtPhaseWraps) {
+    struct Row {
+        int segments;
+        double viscosity;
+        int node;
+        std::size_t leastWraps;
+    };
+    for (const Row row :
+         {Row{9, 0.3, 9, 2}, Row{9, 0.3, 4, 2}, Row{128, 0.05, 128, 10}, Row{1, 0, 1, 0}}) {
+        SCOPED_TRACE(row.segments);
+        const ChainParameters c = chain(row.segments, 1, row.viscosity, 0.1);
+        const ResponseCurve curve(c, row.node, FROM, TO);
+        const FrequencyResponse exact(c.segmentCount, c.segmentLength, c.nodeMass, c.nodeRadius,
+                                      c.viscosity, c.amplitude);
+        const auto& points = row.node == row.segments ? curve.bottom() : curve.pickedCurve();
+        ASSERT_FALSE(points.empty());
+
+        std::vector<bool> joined(points.size(), false);
+        std::size_t last = 0;
+        for (const ResponseCurve::Span span : ResponseCurve::amplitudeSpans(points)) {
+            ASSERT_LT(span.begin, span.end);
+            ASSERT_GE(span.begin, last);
+            last = span.end;
+            std::fill(joined.begin() + span.begin, joined.begin() + span.end, true);
+        }
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const double amplitude =
+                std::abs(exact.nodeAmplitude(points[k].angFrequency, row.node));
+            EXPECT_EQ(points[k].belowAxis, amplitude < curve.low()) << points[k].angFrequency;
+            EXPECT_EQ(joined[k], !points[k].belowAxis) << points[k].angFrequency;
+        }
+
+        const std::vector<ResponseCurve::Span> phases = ResponseCurve::phaseSpans(points);
+        EXPECT_GE(phases.size(), row.leastWraps + 1);
+        ASSERT_EQ(phases.front().begin, 0u);
+        ASSERT_EQ(phases.back().end, points.size());
+        for (std::size_t s = 0; s < phases.size(); ++s) {
+            for (std::size_t k = phases[s].begin + 1; k < phases[s].end; ++k) {
+                EXPECT_LE(std::abs(points[k].phase - points[k - 1].phase), std::numbers::pi);
+            }
+            if (s > 0) {
+                ASSERT_EQ(phases[s].begin, phases[s - 1].end);
+                const std::size_t k = phases[s].begin;
+                EXPECT_GT(std::abs(points[k].phase - points[k - 1].phase), std::numbers::pi);
+            }
+        }
+    }
+}
+
+// Hand-made samples: the runs end exactly at the samples below the axis and at the wraps.
+TEST(ResponseCurveTest, SpansOfHandMadeSamples) {
+    using P = ResponseCurve::Point;
+    using S = ResponseCurve::Span;
+    const std::vector<P> points{{1, 1, 3.0, false}, {2, 1, -3.0, true}, {3, 1, -2.9, true},
+                                {4, 1, 2.9, false}, {5, 1, 2.0, false}, {6, 1, -1.5, false},
+                                {7, 1, 2.0, true}};
+    EXPECT_EQ(ResponseCurve::amplitudeSpans(points), (std::vector<S>{{0, 1}, {3, 6}}));
+    EXPECT_EQ(ResponseCurve::phaseSpans(points),
+              (std::vector<S>{{0, 1}, {1, 3}, {3, 5}, {5, 6}, {6, 7}}));
+    EXPECT_TRUE(ResponseCurve::phaseSpans({}).empty());
+    EXPECT_TRUE(ResponseCurve::amplitudeSpans({}).empty());
+}
+
+// The first view takes in every mode with room beside it and the driver's line, within the
+// curve's range; without modes in the range, the whole range.
+TEST(ResponseCurveTest, ViewRangeSpansTheModesAndTheDriver) {
+    struct Row {
+        int segments;
+        double length;
+        double driver;
+    };
+    for (const Row row :
+         {Row{9, 1, 5}, Row{9, 1, 45}, Row{1, 2, 0.5}, Row{128, 1, 10}, Row{3, 0.1, 3}}) {
+        SCOPED_TRACE(row.segments);
+        const ResponseCurve curve(chain(row.segments, row.length, 0.3, 0.1), 1, FROM, TO);
+        const auto [from, to] = curve.viewRange(row.driver);
+        EXPECT_GE(from, FROM);
+        EXPECT_LE(to, TO);
+        EXPECT_LE(from, row.driver);
+        EXPECT_GE(to, row.driver);
+        const std::vector<double>& modes = curve.modeFrequencies();
+        if (modes.empty()) {
+            EXPECT_EQ(from, FROM);
+            EXPECT_EQ(to, TO);
+            continue;
+        }
+        const double room = 0.05 * modes.back();
+        EXPECT_TRUE(from == FROM || from <= modes.front() - room);
+        EXPECT_TRUE(to == TO || to >= modes.back() + room);
+    }
+    // Nine modes of a metre's segments lie below 20 rad/s: the view is far narrower than 0–50.
+    const auto [from, to] = ResponseCurve(chain(9, 1, 0.3, 0.1), 1, FROM, TO).viewRange(5);
+    EXPECT_LT(to - from, 0.6 * (TO - FROM));
 }
 
 }  // namespace

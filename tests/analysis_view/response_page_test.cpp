@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -136,6 +139,11 @@ private slots:
     void notesSayWhyTheCurveIsWhatItIs_data();
     void notesSayWhyTheCurveIsWhatItIs();
     void motionFollowsTheRunAndThePickedNode();
+    void lastRunsTraceSaysSo();
+    void statusFollowsTheSetUp();
+    void zoomKeepsPickingAndComesBack_data();
+    void zoomKeepsPickingAndComesBack();
+    void onlySettledPointsAreMeasured();
 };
 
 void ResponsePageTest::pickingOnThePlotSetsTheDriverFrequency_data() {
@@ -166,6 +174,8 @@ void ResponsePageTest::pickingOnThePlotSetsTheDriverFrequency() {
     if (running) {
         QTest::mouseClick(w.input<QPushButton>("Start"), Qt::LeftButton);
     }
+    // The rows' frequencies lie outside the modes' span that the plot starts on.
+    QTest::mouseClick(w.own("Whole range"), Qt::LeftButton);
     QWidget* viewport = w.chart()->viewport();
     // Two pixels of the frequency axis: where the mouse can point, rounded to the spin box.
     const double pixel =
@@ -241,21 +251,37 @@ void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
         below += size < zv::ResponseMeasurement::DOUBLE_RESOLUTION * c.amplitude ? 1 : 0;
     }
     QVERIFY(below > 0);
-    QTRY_COMPARE_WITH_TIMEOUT(measured->count(), total - below, TIMEOUT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        w.statusText().contains(QString("Measured %1 frequencies.").arg(total)), TIMEOUT_MS);
     QVERIFY(w.own("Measure")->isEnabled());
     QVERIFY(!w.own("Cancel")->isEnabled());
-    QVERIFY(w.statusText().contains(QString("Measured %1 frequencies.").arg(total)));
     QVERIFY2(
         w.statusText().contains(
             QString("Settled: %1, capped: 0, below resolution: %2.").arg(total - below).arg(below)),
         qPrintable(w.statusText()));
+    // Every one settled.
+    QCOMPARE(w.chart()->unsettledSeries()->count(), 0);
     QVERIFY2(longest < SANITIZER_SLOWDOWN * FRAME_SECONDS, qPrintable(QString::number(longest)));
     qInfo("GUI thread: at most %.1f ms of CPU and %.1f ms of wall time between 5 ms ticks",
           1e3 * longest, 1e3 * widestGap);
 
     // Drawn within the plot's axis, as the curve is.
     const zv::ResponseCurve axis(c, c.segmentCount, 0, 50);
+    // Those below the amplitude axis are not drawn on its floor: as many as lie above it, but
+    // for a point within the measurement's agreement of the floor.
+    qsizetype surelyAbove = 0;
+    qsizetype maybeAbove = 0;
+    for (const double omega :
+         zv::ResponseMeasurement::angFrequencies(c, 0, 50, zv::ResponsePage::MEASURED_EVEN)) {
+        const double amplitude = std::abs(exact.nodeAmplitude(omega, c.segmentCount));
+        surelyAbove += amplitude >= (1 + AGREEMENT) * axis.low() ? 1 : 0;
+        maybeAbove += amplitude >= (1 - AGREEMENT) * axis.low() ? 1 : 0;
+    }
+    QVERIFY(surelyAbove < total);
+    QVERIFY2(measured->count() >= surelyAbove && measured->count() <= maybeAbove,
+             qPrintable(QString("%1 of %2").arg(measured->count()).arg(surelyAbove)));
     for (const QPointF& p : measured->points()) {
+        QVERIFY(p.y() >= axis.low());
         const double computed = axis.clamp(std::abs(exact.nodeAmplitude(p.x(), c.segmentCount)));
         QVERIFY2(
             std::abs(p.y() - computed) <= AGREEMENT * computed,
@@ -390,6 +416,125 @@ void ResponsePageTest::motionFollowsTheRunAndThePickedNode() {
     QCOMPARE(node->at(30).y(), 0.01 * setup.chain.segmentCount);
     w.own<QSpinBox>("Node")->setValue(1);
     QTRY_COMPARE_WITH_TIMEOUT(node->at(30).y(), 0.01, TIMEOUT_MS);
+}
+
+// After Stop the trace is the last run's, and says so, whatever node and segment count the set-up
+// has since.
+void ResponsePageTest::lastRunsTraceSaysSo() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+    w.input<QSpinBox>("Segment count")->setValue(3);
+    zv::RunSetup setup = w.panel.setup();
+    setup.initialState.assign(2 * 4, 0.0);
+    QTest::mouseClick(w.input<QPushButton>("Start"), Qt::LeftButton);
+    w.page.motionTrace().runStarted(setup);
+    w.page.motionTrace().stateShown(0.5, std::vector<double>(8, 0.01));
+    QLineSeries* node = w.page.motionChart()->nodeSeries();
+    QTRY_COMPARE_WITH_TIMEOUT(node->name(), QString("Node 3"), TIMEOUT_MS);
+    QTest::mouseClick(w.input<QPushButton>("Stop"), Qt::LeftButton);
+    QCOMPARE(node->name(), QString("Node 3, last run"));
+    QCOMPARE(w.page.motionChart()->anchorSeries()->name(), QString("Driver, last run"));
+    for (const int segments : {1, 9}) {
+        w.input<QSpinBox>("Segment count")->setValue(segments);
+        QCOMPARE(w.own<QSpinBox>("Node")->value(), segments);
+        QCoreApplication::processEvents();
+        QVERIFY2(node->name().endsWith("last run"), qPrintable(node->name()));
+        QVERIFY(node->name() != QString("Node %1").arg(segments));
+    }
+}
+
+// What the status line said of the last Measure is gone once the set-up it was about changed.
+void ResponsePageTest::statusFollowsTheSetUp() {
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+    w.set("Amplitude", 0.1);
+    QTest::mouseClick(w.own("Measure"), Qt::LeftButton);
+    QVERIFY(w.statusText().contains("cannot reach a steady state"));
+    w.set("Viscosity", 0.5);
+    w.set("Density", 1);
+    QVERIFY2(!w.statusText().contains("cannot reach a steady state"), qPrintable(w.statusText()));
+}
+
+// The plot starts on the modes' span with the driver's line; the wheel zooms about the pointer,
+// a drag with the right button to its range; a click still picks the frequency under it; a
+// double click and "Whole range" show 0 to 50 rad/s again.
+void ResponsePageTest::zoomKeepsPickingAndComesBack_data() {
+    QTest::addColumn<QString>("back");
+    QTest::addRow("double click") << "double click";
+    QTest::addRow("button") << "button";
+}
+
+void ResponsePageTest::zoomKeepsPickingAndComesBack() {
+    QFETCH(QString, back);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+    w.input<QSpinBox>("Segment count")->setValue(9);
+    w.set("Amplitude", 0.1);
+    w.set("Viscosity", 0.3);
+    zv::ResponseChart* chart = w.chart();
+    const zv::ResponseCurve curve(w.panel.setup().chain, 9, 0, 50);
+    QTRY_COMPARE_WITH_TIMEOUT(chart->modesShown(), 9, TIMEOUT_MS);
+    QVERIFY(chart->viewFrom() < curve.modeFrequencies().front());
+    QVERIFY(chart->viewTo() > curve.modeFrequencies().back());
+    QVERIFY(chart->viewTo() < 30);
+    QVERIFY(chart->viewTo() >= w.panel.setup().chain.angFrequency);
+    QVERIFY(w.own("Whole range")->isEnabled());
+
+    QWidget* viewport = chart->viewport();
+    const QPoint at = chart->viewportPointAt(6);
+    const double width = chart->viewTo() - chart->viewFrom();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    QVERIFY2(chart->viewTo() - chart->viewFrom() < 0.7 * width,
+             qPrintable(QString("%1 to %2").arg(chart->viewFrom()).arg(chart->viewTo())));
+    QVERIFY(std::abs(chart->viewportPointAt(6).x() - at.x()) <= 2);
+
+    QTest::mousePress(viewport, Qt::RightButton, {}, chart->viewportPointAt(5));
+    QTest::mouseMove(viewport, chart->viewportPointAt(6));
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, chart->viewportPointAt(7));
+    QVERIFY2(std::abs(chart->viewFrom() - 5) < 0.1 && std::abs(chart->viewTo() - 7) < 0.1,
+             qPrintable(QString("%1 to %2").arg(chart->viewFrom()).arg(chart->viewTo())));
+
+    const double pixel = 2.0 / (chart->viewportPointAt(7).x() - chart->viewportPointAt(5).x());
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, chart->viewportPointAt(6.3));
+    QVERIFY2(std::abs(w.panel.setup().chain.angFrequency - 6.3) <= 2 * pixel + 0.01,
+             qPrintable(QString::number(w.panel.setup().chain.angFrequency)));
+
+    if (back == "button") {
+        QTest::mouseClick(w.own("Whole range"), Qt::LeftButton);
+    } else {
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, chart->viewportPointAt(6.3));
+    }
+    QCOMPARE(chart->viewFrom(), 0.0);
+    QCOMPARE(chart->viewTo(), 50.0);
+    QVERIFY(!w.own("Whole range")->isEnabled());
+}
+
+// Only a point that settled is drawn as measured; one that ran into the time cap has a marker
+// and a legend entry of its own; any other outcome, a new one too, is not drawn.
+void ResponsePageTest::onlySettledPointsAreMeasured() {
+    using Outcome = zv::ResponseMeasurement::Outcome;
+    using Marker = zv::ResponseChart::Marker;
+    QCOMPARE(zv::ResponseChart::markerFor(Outcome::Steady), Marker::Measured);
+    QCOMPARE(zv::ResponseChart::markerFor(Outcome::Capped), Marker::NotSettled);
+    QCOMPARE(zv::ResponseChart::markerFor(Outcome::Diverged), Marker::None);
+    QCOMPARE(zv::ResponseChart::markerFor(static_cast<Outcome>(99)), Marker::None);
+
+    zv::ResponseChart chart(50);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const auto legendShows = [&](QAbstractSeries* series) {
+        const QList<QLegendMarker*> markers = chart.chart()->legend()->markers(series);
+        return !markers.isEmpty() && markers.front()->isVisible();
+    };
+    chart.setMeasured({QPointF(1, 0.1)}, {});
+    QVERIFY(!legendShows(chart.unsettledSeries()));
+    chart.setMeasured({QPointF(1, 0.1)}, {QPointF(40, 0.01), QPointF(45, 0.02)});
+    QVERIFY(legendShows(chart.unsettledSeries()));
+    QCOMPARE(chart.unsettledSeries()->count(), 2);
+    QCOMPARE(chart.unsettledSeries()->name(), QString("Not settled"));
+    QVERIFY(chart.unsettledSeries()->markerShape() != chart.measuredSeries()->markerShape());
 }
 
 QTEST_MAIN(ResponsePageTest)

@@ -1,9 +1,13 @@
 #include "analysis_view/analysis_dock.h"
 
 #include <QCategoryAxis>
+#include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
@@ -24,6 +28,8 @@
 #include "analysis_view/analysis_text.h"
 #include "analysis_view/energy_chart.h"
 #include "analysis_view/mode_bars.h"
+#include "analysis_view/motion_chart.h"
+#include "analysis_view/response_chart.h"
 #include "analysis_view/response_page.h"
 #include "app/application.h"
 #include "app/central_widget.h"
@@ -594,6 +600,59 @@ private slots:
         QCOMPARE(bars->modeCount(), zv::Interface::MAX_SEGMENT_COUNT);
         QVERIFY(bars->energies().empty());
         QCOMPARE(caption->text(), QString("Last run, 2.0 s"));
+        restore(w);
+    }
+
+    // At the window's smallest width with the view docked, every axis label of the response
+    // chart and of the motion plot is shown whole: phase on, after a run and a change of the
+    // segment count, for a short chain and for long ones.
+    void axisLabelsAreWholeAtTheSmallestDockedWidth_data() {
+        QTest::addColumn<int>("segments");
+        QTest::addRow("1 segment") << 1;
+        QTest::addRow("9 segments") << 9;
+        QTest::addRow("128 segments") << 128;
+    }
+    void axisLabelsAreWholeAtTheSmallestDockedWidth() {
+        QFETCH(int, segments);
+        const Window w = Window::find();
+        if (w.dock->isHidden()) {
+            QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        w.main->resize(zv::CentralWidget::MINIMUM_WIDTH, w.main->height());
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), w.main->minimumWidth(), TIMEOUT_MS);
+        auto* page = w.dock->findChild<zv::ResponsePage*>();
+        QVERIFY(page != nullptr);
+        w.dock->findChild<QTabWidget*>()->setCurrentWidget(page);
+        w.doubleBoxNamed("Amplitude")->setValue(0.1);
+        w.doubleBoxNamed("Viscosity")->setValue(0.3);
+        page->findChild<QCheckBox*>()->setChecked(true);
+
+        zv::test::ManualClock* clock = manualClockFor(w);
+        QTest::mouseClick(w.button("Start"), Qt::LeftButton);
+        runFor(w, clock, 1, CLOCK_STEP_MS);
+        QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
+        w.segmentCount()->setValue(segments);
+        QTRY_VERIFY_WITH_TIMEOUT(page->responseChart()->phaseSeries()->count() > 0 &&
+                                     page->responseChart()->modesShown() == segments,
+                                 TIMEOUT_MS);
+        QCoreApplication::processEvents();
+        for (QChartView* view :
+             std::initializer_list<QChartView*>{page->responseChart(), page->motionChart()}) {
+            QStringList texts;
+            for (QGraphicsItem* item : view->scene()->items()) {
+                if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                    text != nullptr && text->isVisible()) {
+                    texts << text->toPlainText();
+                }
+            }
+            QVERIFY2(texts.size() > 8, qPrintable(texts.join(" | ")));
+            for (const QString& text : texts) {
+                QVERIFY2(
+                    !text.endsWith("...") && !text.endsWith(QChar(0x2026)),
+                    qPrintable(QString("%1 px: %2").arg(view->width()).arg(texts.join(" | "))));
+            }
+        }
         restore(w);
     }
 
