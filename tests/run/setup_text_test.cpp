@@ -450,14 +450,14 @@ public:
 private:
     // A number of the text, or a place after an "=", becomes another number.
     QByteArray replaceNumber(const QByteArray& text) {
-        static const std::vector<QByteArray> specials{
+        static const std::vector<QByteArray> oddities{
             "nan",         "inf",   "-inf", "1e39", "-1e39", "1e-50", "1e400",
             "99999999999", "-0",    "0",    "128",  "129",   "1",     "2^-6",
             "2^-16",       "2^-17", "0x10", "+1",   "1e",    ".",     "-"};
         QByteArray value;
         switch (pick(0, 3)) {
             case 0:
-                value = specials[static_cast<std::size_t>(pick(0, int(specials.size()) - 1))];
+                value = oddities[static_cast<std::size_t>(pick(0, int(oddities.size()) - 1))];
                 break;
             case 1:
                 value = QByteArray::number(
