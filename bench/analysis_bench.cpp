@@ -120,8 +120,8 @@ void BM_ListenerTick(benchmark::State& state) {
     const bool shown = state.range(1) != 0;
     zv::RunSetup setup;
     setup.chain = benchChain(segments);
-    setup.integratorKind = 1;
-    setup.precisionKind = 1;
+    setup.method = zv::Method::RK4;
+    setup.precision = zv::Precision::Double;
     setup.step = std::ldexp(1.0, -STEP_EXP);
     const zv::PendulumODEFun<double> f = equationOf<double>(setup.chain);
 

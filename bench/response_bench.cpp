@@ -49,7 +49,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using zv::BatchMethod;
+using zv::Method;
 using zv::ODE;
 using zv::PendulumODEFun;
 
@@ -65,14 +65,14 @@ PendulumODEFun<T> laneEquation(int lane, int lanes) {
 }
 
 template <typename T>
-std::unique_ptr<zv::Integrator<T>> singleIntegrator(BatchMethod method, T h) {
-    if (method == BatchMethod::RK4) {
+std::unique_ptr<zv::Integrator<T>> singleIntegrator(Method method, T h) {
+    if (method == Method::RK4) {
         return std::make_unique<zv::RK4Integrator<T>>(h);
     }
     return std::make_unique<zv::EulerIntegrator<T>>(h);
 }
 
-template <typename T, BatchMethod M>
+template <typename T, Method M>
 void BM_Batch(benchmark::State& state) {
     using Batch = zv::PendulumBatch<T>;
     constexpr int LANES = Batch::LANE_COUNT;
@@ -183,8 +183,8 @@ void BM_Workers(benchmark::State& state) {
     setup.chain.amplitude = 0.05;
     setup.chain.viscosity = 1;
     setup.chain.density = 1.2;
-    setup.integratorKind = 1;
-    setup.precisionKind = 1;
+    setup.method = zv::Method::RK4;
+    setup.precision = zv::Precision::Double;
     setup.step = std::ldexp(1.0, -9);
     const std::vector<double> frequencies =
         zv::ResponseMeasurement::angFrequencies(setup.chain, 0, 50, 40);
@@ -250,8 +250,8 @@ void BM_Start(benchmark::State& state) {
     setup.chain.amplitude = 0.05;
     setup.chain.viscosity = 1;
     setup.chain.density = static_cast<double>(state.range(1));
-    setup.integratorKind = 1;
-    setup.precisionKind = 1;
+    setup.method = zv::Method::RK4;
+    setup.precision = zv::Precision::Double;
     setup.step = std::ldexp(1.0, -9);
     const std::vector<double> frequencies =
         zv::ResponseMeasurement::angFrequencies(setup.chain, 0, 50, 40);
@@ -301,10 +301,10 @@ void BM_ExactCurve(benchmark::State& state) {
     state.counters["of_goal"] = total / curves / 5e-3;
 }
 
-BENCHMARK_TEMPLATE(BM_Batch, float, BatchMethod::Euler)->Apply(batchSegmentCounts);
-BENCHMARK_TEMPLATE(BM_Batch, double, BatchMethod::Euler)->Apply(batchSegmentCounts);
-BENCHMARK_TEMPLATE(BM_Batch, float, BatchMethod::RK4)->Apply(batchSegmentCounts);
-BENCHMARK_TEMPLATE(BM_Batch, double, BatchMethod::RK4)->Apply(batchSegmentCounts);
+BENCHMARK_TEMPLATE(BM_Batch, float, Method::Euler)->Apply(batchSegmentCounts);
+BENCHMARK_TEMPLATE(BM_Batch, double, Method::Euler)->Apply(batchSegmentCounts);
+BENCHMARK_TEMPLATE(BM_Batch, float, Method::RK4)->Apply(batchSegmentCounts);
+BENCHMARK_TEMPLATE(BM_Batch, double, Method::RK4)->Apply(batchSegmentCounts);
 BENCHMARK(BM_Workers)
     ->ArgName("segments")
     ->Arg(9)

@@ -49,14 +49,14 @@ void lowerThisThreadsPriority() {
 // chain's iω − J (a complex tridiagonal system, as the exact response is) contracts the error by
 // about h·ω each round. The residual is taken from the real integrator at t = 0 and at a quarter
 // period, where the state is Im z and Re z.
-void toDiscreteSteadyState(const ChainParameters& chain, int integratorKind, double h, double omega,
+void toDiscreteSteadyState(const ChainParameters& chain, Method method, double h, double omega,
                            std::vector<std::complex<double>>& z) {
     const int n = chain.segmentCount;
     const std::size_t rows = z.size();
     const PendulumODEFun<double> f(chain.segmentLength, chain.nodeMass, chain.nodeRadius, omega,
                                    chain.amplitude, chain.viscosity, 0.0);
     std::unique_ptr<Integrator<double>> integrator;
-    if (integratorKind == 1) {
+    if (method == Method::RK4) {
         integrator = std::make_unique<RK4Integrator<double>>(h);
     } else {
         integrator = std::make_unique<EulerIntegrator<double>>(h);
@@ -381,11 +381,6 @@ void ResponseMeasurement::start(const RunSetup& setup, std::vector<double> angFr
         throw std::invalid_argument(
             "ResponseMeasurement::start(): The step or the cap is not positive.");
     }
-    if (setup.integratorKind < 0 || setup.integratorKind > 1 || setup.precisionKind < 0 ||
-        setup.precisionKind > 1) {
-        throw std::invalid_argument(
-            "ResponseMeasurement::start(): Unknown integrator or precision.");
-    }
     cancel();
     joinEndedWorkers();
 
@@ -505,7 +500,7 @@ void ResponseMeasurement::work(Job& job) {
     }
     std::exception_ptr error;
     try {
-        if (job.setup.precisionKind == 0) {
+        if (job.setup.precision == Precision::Float) {
             measure<float>(job);
         } else {
             measure<double>(job);
@@ -523,7 +518,7 @@ void ResponseMeasurement::measure(Job& job) {
     const ChainParameters& chain = job.setup.chain;
     const int n = chain.segmentCount;
     const T h = static_cast<T>(job.setup.step);
-    Batch batch(n, job.setup.integratorKind == 1 ? BatchMethod::RK4 : BatchMethod::Euler, h);
+    Batch batch(n, job.setup.method, h);
     const std::size_t rows = 2 * (static_cast<std::size_t>(n) + 1);
     const double resolution = std::is_same_v<T, float> ? FLOAT_RESOLUTION : DOUBLE_RESOLUTION;
     std::array<LaneTracker, LANES> lanes;
@@ -574,8 +569,7 @@ void ResponseMeasurement::measure(Job& job) {
                     z[n + 1 + i] = std::complex<double>(0, omega) * steady[i];
                 }
                 if (!(chain.density > 0)) {
-                    toDiscreteSteadyState(chain, job.setup.integratorKind, job.setup.step, omega,
-                                          z);
+                    toDiscreteSteadyState(chain, job.setup.method, job.setup.step, omega, z);
                 }
                 for (std::size_t k = 0; k < rows; ++k) {
                     begin.y[k] = static_cast<T>(z[k].imag());

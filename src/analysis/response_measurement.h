@@ -140,11 +140,10 @@ public:
                                               int count);
 
     // Measures setup's chain (its angFrequency is not read) at every frequency, each from
-    // begin, with setup's integrator (0 Euler, 1 RK4), precision (0 float, 1 double) and step,
-    // until steady or timeCap simulated seconds. A measurement in progress is cancelled first; the
-    // points not yet taken from it are dropped. Throws std::invalid_argument if the
-    // chain does not reachSteadyState, if a frequency is not positive and finite, if the
-    // step or the cap is not positive, or the integrator or precision unknown.
+    // begin, with setup's method, precision and step, until steady or timeCap simulated
+    // seconds. A measurement in progress is cancelled first; the points not yet taken from it
+    // are dropped. Throws std::invalid_argument if the chain does not reachSteadyState, if a
+    // frequency is not positive and finite, or if the step or the cap is not positive.
     void start(const RunSetup& setup, std::vector<double> angFrequencies,
                double timeCap = DEFAULT_TIME_CAP, Start begin = Start::EquivalentLinear);
     // The equivalent-linear steady state's X_0 … X_n at omega, as the default start takes it;

@@ -15,15 +15,15 @@
 #include "analysis_view/mode_bars.h"
 #include "analysis_view/response_page.h"
 #include "analysis_view/widget_helpers.h"
-#include "view/canvas.h"
 
 namespace zv {
 
-AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength, QWidget* parent)
+AnalysisDock::AnalysisDock(RunDriver& run, SetupModel& model, QWidget* parent)
     : QDockWidget("Analysis", parent),
-      canvas(canvas),
-      segmentCount(segmentCount),
-      segmentLength(segmentLength) {
+      run(run),
+      model(model),
+      segmentCount(model.setup().segmentCount),
+      segmentLength(model.setup().segmentLength) {
     setObjectName("analysisDock");
     // Closing the dock must reach setVisible (and so the owner); hiding is all close does.
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
@@ -97,13 +97,15 @@ AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength
 
     updateModes();
     showModeEnergies();
-    canvas.addRunListener(&analysis);
-    canvas.addRunListener(&responses->motionTrace());
+    responses->follow(model);
+    connect(&model, &SetupModel::changed, this, &AnalysisDock::followSetup);
+    run.addRunListener(&analysis);
+    run.addRunListener(&responses->motionTrace());
 }
 
 AnalysisDock::~AnalysisDock() {
-    canvas.removeRunListener(&analysis);
-    canvas.removeRunListener(&responses->motionTrace());
+    run.removeRunListener(&analysis);
+    run.removeRunListener(&responses->motionTrace());
 }
 
 void AnalysisDock::setVisible(bool visible) {
@@ -126,15 +128,18 @@ int AnalysisDock::chosenMode() const {
     return modeList->currentRow();
 }
 
-void AnalysisDock::setSegmentCount(int count) {
-    segmentCount = count;
+void AnalysisDock::followSetup() {
+    const Setup& s = model.setup();
+    if (s.segmentCount == segmentCount && s.segmentLength == segmentLength) {
+        return;
+    }
+    const bool countChanged = s.segmentCount != segmentCount;
+    segmentCount = s.segmentCount;
+    segmentLength = s.segmentLength;
     updateModes();
-    showModeEnergies();
-}
-
-void AnalysisDock::setSegmentLength(float length) {
-    segmentLength = length;
-    updateModes();
+    if (countChanged) {
+        showModeEnergies();
+    }
 }
 
 void AnalysisDock::setRunActive(bool active) {
@@ -150,7 +155,7 @@ void AnalysisDock::exciteChosenMode() {
     }
     const std::vector<double> shape =
         normalModes->shape(chosenMode(), NormalModes::EXCITATION_FRACTION);
-    canvas.setSetupDeflections(std::vector<float>(shape.begin(), shape.end()));
+    model.setDeflections(std::vector<float>(shape.begin(), shape.end()));
 }
 
 void AnalysisDock::updateModes() {

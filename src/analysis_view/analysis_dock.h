@@ -3,15 +3,16 @@
 // frequencies, a button that sets the set-up chain to a chosen mode's shape, and, live during a
 // run, the energies against run time, their current values and the energy per mode. A second
 // tab holds the "Response" page (ResponsePage), whose motion trace the dock registers with the
-// canvas beside its own analysis.
+// run beside its own analysis.
 //
-// The energies come from a RunAnalysis that the dock registers with the canvas: it computes on
+// The energies come from a RunAnalysis that the dock registers with the RunDriver: it computes on
 // the updater thread from the states the tick shows, and the dock pulls a snapshot of it at the
 // frame rate while shown. Hidden, the dock stops its timer and deactivates the analysis, which
 // then keeps only the balance and its history (so that the view shows them from the run's start
 // whenever it opens) and leaves the energy per mode.
 //
-// The dock's owner tells it the set-up chain's segment count and length and whether a run is
+// The dock follows the set-up model's segment count and length, and its pages the rest of the
+// set-up; "Excite mode" writes the model's starting shape. The owner tells it whether a run is
 // active (a mode can be excited only while stopped); shownChanged tells the owner when the dock
 // is shown or hidden, by whatever means (its own close button too). Once stopped, a line above
 // the energies says that they are the last run's; a change of the segment count then empties
@@ -25,6 +26,8 @@
 
 #include "analysis/normal_modes.h"
 #include "analysis/run_analysis.h"
+#include "run/run_driver.h"
+#include "run/setup_model.h"
 
 class QLabel;
 class QListWidget;
@@ -32,7 +35,6 @@ class QPushButton;
 
 namespace zv {
 
-class Canvas;
 class EnergyChart;
 class ModeBars;
 class ResponsePage;
@@ -41,8 +43,9 @@ class AnalysisDock : public QDockWidget {
     Q_OBJECT
 
 public:
-    // Registers its analysis with canvas, which must outlive the dock. Starts hidden.
-    AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength, QWidget* parent = nullptr);
+    // Registers its analysis with run and follows model; both must outlive the dock. Starts
+    // hidden.
+    AnalysisDock(RunDriver& run, SetupModel& model, QWidget* parent = nullptr);
     // Unregisters the analysis before it goes, so no tick reaches it afterwards.
     ~AnalysisDock() override;
 
@@ -56,8 +59,6 @@ public:
     ResponsePage& responsePage() const { return *responses; }
 
 public slots:
-    void setSegmentCount(int count);
-    void setSegmentLength(float length);
     void setRunActive(bool active);
     // Sets the set-up chain to the chosen mode's shape; ignored during a run.
     void exciteChosenMode();
@@ -66,6 +67,8 @@ signals:
     void shownChanged(bool shown);
 
 private:
+    // On the model's change: the modes again if the chain's count or length changed.
+    void followSetup();
     // Rebuilds the modes and their list for the set-up chain's count and length.
     void updateModes();
     // Pulls the analysis's snapshot and shows it if it changed.
@@ -76,7 +79,8 @@ private:
     // Whose numbers are shown: this run's, the last run's, or none yet.
     void showCaption();
 
-    Canvas& canvas;
+    RunDriver& run;
+    SetupModel& model;
     int segmentCount;
     float segmentLength;
     bool runActive = false;

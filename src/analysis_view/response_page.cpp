@@ -14,17 +14,17 @@
 #include "analysis_view/motion_chart.h"
 #include "analysis_view/response_chart.h"
 #include "analysis_view/widget_helpers.h"
-#include "panel/interface.h"
 #include "run/run_driver.h"
 #include "run/run_notices.h"
+#include "run/setup_ranges.h"
 
 namespace zv {
 
 namespace {
 
 // The panel's range of driving frequencies, rad/s.
-const double FROM = Interface::MIN_ANG_FREQUENCY;
-const double TO = Interface::MAX_ANG_FREQUENCY;
+const double FROM = setup_ranges::ANG_FREQUENCY.min;
+const double TO = setup_ranges::ANG_FREQUENCY.max;
 
 // A label that wraps its text and never widens the dock.
 QLabel* wrapping(QLabel* label) {
@@ -148,52 +148,37 @@ ResponsePage::~ResponsePage() {
     measuring.wait();
 }
 
-void ResponsePage::follow(Interface& panel) {
-    setup = panel.setup();
-    chart->setDriverFrequency(setup.chain.angFrequency);
-    ChainParameters& c = setup.chain;
-    connect(&panel, &Interface::segmentCountChanged, this, [this](int n) {
-        setup.chain.segmentCount = n;
-        const bool atBottom = nodeBox->value() == nodeBox->maximum();
-        nodeBox->setMaximum(n);
-        if (atBottom) {
-            nodeBox->setValue(n);
-        }
-        setupChanged();
-    });
-    const auto follows = [this, &panel](void (Interface::*signal)(float), double& field) {
-        connect(&panel, signal, this, [this, &field](float value) {
-            field = value;
-            setupChanged();
-        });
-    };
-    follows(&Interface::segmentLengthChanged, c.segmentLength);
-    follows(&Interface::nodeMassChanged, c.nodeMass);
-    follows(&Interface::nodeRadiusChanged, c.nodeRadius);
-    follows(&Interface::amplitudeChanged, c.amplitude);
-    follows(&Interface::viscosityChanged, c.viscosity);
-    follows(&Interface::densityChanged, c.density);
-    connect(&panel, &Interface::integratorChanged, this, [this](const QString& v) {
-        setup.integratorKind = v == "RK4" ? 1 : 0;
-        setupChanged();
-    });
-    connect(&panel, &Interface::precisionChanged, this, [this](const QString& v) {
-        setup.precisionKind = v == "Double" ? 1 : 0;
-        setupChanged();
-    });
-    connect(&panel, &Interface::stepChanged, this, [this](int k) {
-        setup.step = std::ldexp(1.0, -k);
-        setupChanged();
-    });
-    // The measurement does not read the driver's frequency: it only moves the marker.
-    connect(&panel, &Interface::angFrequencyChanged, this, [this](float omega) {
-        setup.chain.angFrequency = omega;
-        chart->setDriverFrequency(omega);
-    });
-    connect(this, &ResponsePage::angFrequencyPicked, &panel, &Interface::setAngFrequency);
-    nodeBox->setMaximum(c.segmentCount);
-    nodeBox->setValue(c.segmentCount);
+void ResponsePage::follow(const SetupModel& model) {
+    shown = model.setup();
+    setup = runSetupOf(shown);
+    chart->setDriverFrequency(shown.angFrequency);
+    nodeBox->setMaximum(shown.segmentCount);
+    nodeBox->setValue(shown.segmentCount);
     setupChanged();
+    connect(&model, &SetupModel::changed, this, [this, &model] { setSetup(model.setup()); });
+}
+
+void ResponsePage::setSetup(const Setup& next) {
+    Setup before = shown;
+    shown = next;
+    setup = runSetupOf(next);
+    if (next.segmentCount != before.segmentCount) {
+        const bool atBottom = nodeBox->value() == nodeBox->maximum();
+        nodeBox->setMaximum(next.segmentCount);
+        if (atBottom) {
+            nodeBox->setValue(next.segmentCount);
+        }
+    }
+    // The measurement does not read the driver's frequency, nor the starting shape: they only
+    // move the marker, or nothing.
+    if (next.angFrequency != before.angFrequency) {
+        chart->setDriverFrequency(next.angFrequency);
+    }
+    before.angFrequency = next.angFrequency;
+    before.deflections = next.deflections;
+    if (before != next) {
+        setupChanged();
+    }
 }
 
 void ResponsePage::showTimeScale(double scale) {

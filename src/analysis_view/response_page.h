@@ -6,19 +6,21 @@
 // motion of the driver and the picked node during a run, with the run's speed and buttons that
 // halve and double it.
 //
-// The page follows the panel: every set-up change redraws the curve (only while the page is
-// shown; otherwise once it is shown again) and drops the measured points, which belonged to the
-// old set-up, and what the status line said of them; a click or drag on the plot while no run is
-// active sets the driver's frequency through the panel. Once the run has stopped, the motion plot
-// labels its trace as the last run's, whatever the set-up has become since.
+// The page follows the set-up model: every set-up change but the driver's frequency and the
+// starting shape redraws the curve (only while the page is shown; otherwise once it is shown
+// again) and drops the measured points, which belonged to the old set-up, and what the status
+// line said of them; the driver's frequency moves its marker. A click or drag on the plot while
+// no run is active asks the owner to set the driver's frequency (angFrequencyPicked). Once the run
+// has stopped, the motion plot labels its trace as the last run's, whatever the set-up has become
+// since.
 //
 // Threads and locks:
 // - Everything runs on the GUI thread but three things. The curve is computed on a thread of
 //   its own (a few milliseconds at 128 segments, too long for every keystroke of an input), one
 //   at a time: the set-up and the node are copied in, the thread leaves the curve in madeCurve
 //   and queues takeCurve, which joins it before reading it; a change meanwhile computes again
-//   once it has arrived. The motion trace is fed by the canvas's updater thread (the owner
-//   registers motionTrace() with the canvas) and locks itself; the page pulls a snapshot at the
+//   once it has arrived. The motion trace is fed by the run's updater thread (the owner
+//   registers motionTrace() with the RunDriver) and locks itself; the page pulls a snapshot at the
 //   frame rate, only while shown during a run. The measurement's workers report arrivals from
 //   their threads: the callback queues takeArrived on the GUI thread, at most one at a time
 //   (arrivalQueued), and the points themselves are taken under the measurement's lock. Both
@@ -40,6 +42,8 @@
 #include "analysis/response_curve.h"
 #include "analysis/response_measurement.h"
 #include "run/run_listener.h"
+#include "run/setup.h"
+#include "run/setup_model.h"
 
 class QCheckBox;
 class QLabel;
@@ -49,7 +53,6 @@ class QSpinBox;
 
 namespace zv {
 
-class Interface;
 class MotionChart;
 class ResponseChart;
 
@@ -63,11 +66,13 @@ public:
     explicit ResponsePage(QWidget* parent = nullptr);
     ~ResponsePage() override;
 
-    // Takes the panel's current set-up and follows its changes, its Start and Stop, and sets
-    // its driver frequency from clicks on the plot. Once, before the page is shown.
-    void follow(Interface& panel);
+    // Takes the model's current set-up and follows its changes. Once, before the page is shown;
+    // the model must outlive the page.
+    void follow(const SetupModel& model);
+    // Shows `setup`, as a change of the followed model does.
+    void setSetup(const Setup& setup);
 
-    // The listener to register with the canvas; it must stay registered no longer than the page.
+    // The listener to register with the run; it must stay registered no longer than the page.
     MotionTrace& motionTrace() { return trace; }
     ResponseMeasurement& measurement() { return measuring; }
     ResponseChart* responseChart() const { return chart; }
@@ -112,7 +117,8 @@ private:
     // Runs the motion timer exactly while the page is shown during a run.
     void followMotion();
 
-    RunSetup setup;
+    Setup shown;     // the followed set-up
+    RunSetup setup;  // shown, as the curve and the measurement take it
     bool runActive = false;
     bool curveStale = true;
     std::shared_ptr<const ResponseCurve> curve;

@@ -4,10 +4,12 @@
 #include <QFont>
 #include <QString>
 
+#include "run/frame_rate.h"
+
 namespace zv {
 
-// The pages redraw what changes at the canvas's frame rate, 30 per second.
-constexpr int ANALYSIS_REFRESH_MS = 1000 / 30;
+// The pages redraw what changes at the program's frame rate.
+constexpr int ANALYSIS_REFRESH_MS = 1000 / FRAME_RATE;
 
 // A widget's tooltip, and the name and description that accessibility tools and tests find it by.
 template <typename Widget>

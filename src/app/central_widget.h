@@ -1,11 +1,20 @@
 #pragma once
 // The main window's only content: the canvas, and beside it the control panel with its button
-// bar. No layout manager: resizeEvent places the children itself. The panel's signals drive the
-// canvas's slots one to one; the canvas tells the panel when a run freezes.
+// bar. It owns what they share: the set-up model, which the canvas's slots write, and the run,
+// which the canvas draws. No layout manager: resizeEvent places the children itself. The panel's
+// signals drive the canvas's slots one to one; the run tells the panel when it freezes.
+//
+// Ownership: the model, the run, the canvas and the panel are members, built in that order and
+// destroyed in the reverse one, before QWidget deletes its children: the panel and the canvas go
+// before the run they drive and draw, the run (joining its updater thread) before the model.
+// Everything here runs on the GUI thread.
 
 #include <QWidget>
 
 #include "panel/interface.h"
+#include "run/frame_rate.h"
+#include "run/run_driver.h"
+#include "run/setup_model.h"
 #include "view/canvas.h"
 
 class QResizeEvent;
@@ -13,6 +22,8 @@ class QResizeEvent;
 namespace zv {
 
 class CentralWidget : public QWidget {
+    Q_OBJECT
+
 public:
     // The window's minimum without docks, and so the central widget's own: the canvas at least
     // 600 by 720 beside the 300-pixel column and below the 50-pixel strip. The main window's
@@ -23,7 +34,12 @@ public:
     explicit CentralWidget(QWidget* parent = nullptr);
     ~CentralWidget() override;
 
-    // The children, for the views that the application places around them.
+    // The panel's eleven value signals to the canvas's slots of the same names, one to one.
+    static void connectInputs(Interface& panel, Canvas& canvas);
+
+    // What the views that the application places around the children follow and drive.
+    SetupModel& setupModel() { return model; }
+    RunDriver& run() { return driver; }
     Canvas& view() { return canvas; }
     Interface& controls() { return panel; }
 
@@ -32,10 +48,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Members, not Qt-owned heap children: destroyed here, before QWidget deletes its children.
+    SetupModel model;
+    RunDriver driver;
     Canvas canvas;
-    // Declared after the canvas, so that it is destroyed first. Its button bar is a sibling of
-    // both, placed here too.
+    // Its button bar is a sibling of the panel and the canvas, placed here too.
     Interface panel;
 };
 

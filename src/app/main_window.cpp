@@ -13,9 +13,7 @@
 namespace zv {
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent),
-      analysisDock(centralWidget.view(), centralWidget.controls().segmentCount(),
-                   centralWidget.controls().segmentLength()) {
+    : QMainWindow(parent), analysisDock(centralWidget.run(), centralWidget.setupModel()) {
     setCentralWidget(&centralWidget);
     setMinimumSize(CentralWidget::MINIMUM_WIDTH, CentralWidget::MINIMUM_HEIGHT);
     setWindowTitle(QString::fromUtf8(PROGRAM_NAME));
@@ -32,22 +30,20 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::wireAnalysis() {
     Interface& panel = centralWidget.controls();
-    Canvas& canvas = centralWidget.view();
-    analysisDock.responsePage().follow(panel);
-    connect(&panel, &Interface::segmentCountChanged, &analysisDock, &AnalysisDock::setSegmentCount);
-    connect(&panel, &Interface::segmentLengthChanged, &analysisDock,
-            &AnalysisDock::setSegmentLength);
+    RunDriver& run = centralWidget.run();
     // Whether a run is active is the run's to say, whoever started or stopped it: the panel, the
     // canvas's own slots or keys. runChanged comes on the GUI thread (a freeze is queued there
     // first); the dock as the context queues it all the same if that ever changes.
-    connect(&canvas.driver(), &RunDriver::runChanged, &analysisDock,
-            [this, &canvas] { analysisDock.setRunActive(canvas.running()); });
+    connect(&run, &RunDriver::runChanged, &analysisDock,
+            [this, &run] { analysisDock.setRunActive(run.running()); });
     // The speed that the keys [ and ] set, offered on the response page too.
     ResponsePage& responses = analysisDock.responsePage();
-    connect(&responses, &ResponsePage::slowerAsked, &canvas, &Canvas::slowerRun);
-    connect(&responses, &ResponsePage::fasterAsked, &canvas, &Canvas::fasterRun);
-    connect(&canvas, &Canvas::timeScaleChanged, &responses, &ResponsePage::showTimeScale);
-    responses.showTimeScale(canvas.driver().timeScale());
+    connect(&responses, &ResponsePage::slowerAsked, &run, &RunDriver::slower);
+    connect(&responses, &ResponsePage::fasterAsked, &run, &RunDriver::faster);
+    connect(&run, &RunDriver::timeScaleChanged, &responses, &ResponsePage::showTimeScale);
+    responses.showTimeScale(run.timeScale());
+    // A frequency picked on the response plot goes in as if typed into the panel.
+    connect(&responses, &ResponsePage::angFrequencyPicked, &panel, &Interface::setAngFrequency);
     connect(&panel, &Interface::analysisToggled, &analysisDock, [this](bool shown) {
         const int centralWidthBefore = centralWidget.width();
         analysisDock.setVisible(shown);

@@ -1,6 +1,6 @@
 #pragma once
-// The program's one main window: the central widget (canvas and panel) and, docked at its right
-// (or left) edge, the analysis view, wired to both.
+// The program's one main window: the central widget (set-up model, run, canvas and panel) and,
+// docked at its right (or left) edge, the analysis view, wired to them.
 //
 // The dock starts hidden, so that the window is what it would be without it. Showing it widens
 // the window by the room it takes, and hiding it narrows the window again, so that the canvas
@@ -25,7 +25,7 @@ public:
     ~MainWindow() override;
 
 private:
-    // Connects the analysis view to the panel, the canvas and the window.
+    // Connects the analysis view to the run, the panel and the window.
     void wireAnalysis();
     // After the dock came or went: the window's width becomes the central widget's former
     // width and the dock's room, within the window's minimum and the screen's available area.
@@ -41,7 +41,7 @@ private:
 
     // Destroyed after the dock, so it has left the window's children when the window goes.
     CentralWidget centralWidget;
-    // Destroyed first: it leaves the window and unregisters from the canvas while both exist.
+    // Destroyed first: it leaves the window and unregisters from the run while both exist.
     AnalysisDock analysisDock;
 };
 

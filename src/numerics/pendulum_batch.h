@@ -27,12 +27,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "numerics/method.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
 
 namespace zv {
-
-enum class BatchMethod { Euler, RK4 };
 
 // GCC keeps a vector attribute on a dependent type only when it is a member of a template of
 // its own, not on a typedef in the class that uses it.
@@ -56,7 +55,7 @@ public:
     static constexpr int LANE_COUNT = LANES;
 
     // Every lane starts idle, its chain at rest at t = 0 with zero coefficients.
-    PendulumBatch(int segmentCount, BatchMethod method, T step)
+    PendulumBatch(int segmentCount, Method method, T step)
         : n(segmentCount),
           rows(2 * (static_cast<std::size_t>(segmentCount) + 1)),
           method(method),
@@ -64,8 +63,8 @@ public:
           below(static_cast<std::size_t>(segmentCount) + 1),
           centre(static_cast<std::size_t>(segmentCount) + 1),
           y(rows),
-          s(method == BatchMethod::RK4 ? rows : 0),
-          sum(method == BatchMethod::RK4 ? rows : 0) {
+          s(method == Method::RK4 ? rows : 0),
+          sum(method == Method::RK4 ? rows : 0) {
         // below[i] = n − i and centre[i] = 2·(n − i) + 1, the integer weights, exact in T.
         for (int i = 0; i <= n; ++i) {
             below[i] = static_cast<T>(n - i);
@@ -121,7 +120,7 @@ public:
 
     // One step of every lane.
     void advance() {
-        if (method == BatchMethod::RK4) {
+        if (method == Method::RK4) {
             advanceRK4();
         } else {
             advanceEuler();
@@ -249,7 +248,7 @@ private:
 
     const int n;
     const std::size_t rows;
-    const BatchMethod method;
+    const Method method;
     const T step;
     std::vector<T> below;   // n − i
     std::vector<T> centre;  // 2·(n − i) + 1

@@ -19,35 +19,6 @@
 
 namespace zv {
 
-const int Interface::MIN_SEGMENT_COUNT = 1;
-const int Interface::MAX_SEGMENT_COUNT = 128;
-const int Interface::DEFAULT_SEGMENT_COUNT = 3;
-const float Interface::MIN_SEGMENT_LENGTH = 1.0f;
-const float Interface::MAX_SEGMENT_LENGTH = 8.0f;
-const float Interface::DEFAULT_SEGMENT_LENGTH = 2.0f;
-const float Interface::MIN_NODE_MASS = 0.1f;
-const float Interface::MAX_NODE_MASS = 5.0f;
-const float Interface::DEFAULT_NODE_MASS = 1.0f;
-const float Interface::MIN_NODE_RADIUS = 0.05f;
-const float Interface::MAX_NODE_RADIUS = 0.5f;
-const float Interface::DEFAULT_NODE_RADIUS = 0.25f;
-const int Interface::MAX_RESONANCE_SUPPORT = chain_resonances::MAX_SEGMENT_COUNT;
-const float Interface::MIN_ANG_FREQUENCY = 0.0f;
-const float Interface::MAX_ANG_FREQUENCY = 50.0f;
-const float Interface::DEFAULT_ANG_FREQUENCY = 20.0f;
-const float Interface::MIN_AMPLITUDE = 0.0f;
-const float Interface::MAX_AMPLITUDE = 0.5f;
-const float Interface::DEFAULT_AMPLITUDE = 0.0f;
-const float Interface::MIN_VISCOSITY = 0.0f;
-const float Interface::MAX_VISCOSITY = 5.0f;
-const float Interface::DEFAULT_VISCOSITY = 0.0f;
-const float Interface::MIN_DENSITY = 0.0f;
-const float Interface::MAX_DENSITY = 200.0f;
-const float Interface::DEFAULT_DENSITY = 0.0f;
-const int Interface::MIN_STEP_EXP = 6;
-const int Interface::MAX_STEP_EXP = 16;
-const int Interface::DEFAULT_STEP_EXP = 9;
-
 namespace {
 
 // A label that assistive tools read out as the name of control (its "labelled by" relation).
@@ -347,31 +318,6 @@ void Interface::chainTabStops() {
 
 QWidget* Interface::lastTabStop() {
     return &stepSpinBox;
-}
-
-int Interface::segmentCount() const {
-    return segmentCountSpinBox.value();
-}
-
-float Interface::segmentLength() const {
-    return static_cast<float>(segmentLengthSpinSlider.value());
-}
-
-RunSetup Interface::setup() const {
-    // In float, as the value signals carry them to the canvas.
-    RunSetup s;
-    s.chain.segmentCount = segmentCountSpinBox.value();
-    s.chain.segmentLength = static_cast<float>(segmentLengthSpinSlider.value());
-    s.chain.nodeMass = static_cast<float>(nodeMassSpinSlider.value());
-    s.chain.nodeRadius = static_cast<float>(nodeRadiusSpinSlider.value());
-    s.chain.angFrequency = static_cast<float>(angFrequencySpinSlider.value());
-    s.chain.amplitude = static_cast<float>(amplitudeSpinSlider.value());
-    s.chain.viscosity = static_cast<float>(viscositySpinSlider.value());
-    s.chain.density = static_cast<float>(densitySpinSlider.value());
-    s.integratorKind = integratorComboBox.currentText() == "RK4" ? 1 : 0;
-    s.precisionKind = precisionComboBox.currentText() == "Double" ? 1 : 0;
-    s.step = std::ldexp(1.0, -stepSpinBox.value());
-    return s;
 }
 
 void Interface::setAngFrequency(double omega) {

@@ -29,8 +29,9 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "numerics/chain_resonances.h"
 #include "panel/spinslider.h"
-#include "run/run_listener.h"
+#include "run/setup_ranges.h"
 
 namespace zv {
 
@@ -38,34 +39,35 @@ class Interface : public QWidget {
     Q_OBJECT
 
 public:
-    static const int MIN_SEGMENT_COUNT;
-    static const int MAX_SEGMENT_COUNT;
-    static const int DEFAULT_SEGMENT_COUNT;
-    static const float MIN_SEGMENT_LENGTH;
-    static const float MAX_SEGMENT_LENGTH;
-    static const float DEFAULT_SEGMENT_LENGTH;
-    static const float MIN_NODE_MASS;
-    static const float MAX_NODE_MASS;
-    static const float DEFAULT_NODE_MASS;
-    static const float MIN_NODE_RADIUS;
-    static const float MAX_NODE_RADIUS;
-    static const float DEFAULT_NODE_RADIUS;
-    static const int MAX_RESONANCE_SUPPORT;
-    static const float MIN_ANG_FREQUENCY;
-    static const float MAX_ANG_FREQUENCY;
-    static const float DEFAULT_ANG_FREQUENCY;
-    static const float MIN_AMPLITUDE;
-    static const float MAX_AMPLITUDE;
-    static const float DEFAULT_AMPLITUDE;
-    static const float MIN_VISCOSITY;
-    static const float MAX_VISCOSITY;
-    static const float DEFAULT_VISCOSITY;
-    static const float MIN_DENSITY;
-    static const float MAX_DENSITY;
-    static const float DEFAULT_DENSITY;
-    static const int MIN_STEP_EXP;
-    static const int MAX_STEP_EXP;
-    static const int DEFAULT_STEP_EXP;
+    // The inputs' ranges and defaults, those of the set-up (run/setup_ranges.h).
+    static constexpr int MIN_SEGMENT_COUNT = setup_ranges::SEGMENT_COUNT.min;
+    static constexpr int MAX_SEGMENT_COUNT = setup_ranges::SEGMENT_COUNT.max;
+    static constexpr int DEFAULT_SEGMENT_COUNT = setup_ranges::SEGMENT_COUNT.defaultValue;
+    static constexpr float MIN_SEGMENT_LENGTH = setup_ranges::SEGMENT_LENGTH.min;
+    static constexpr float MAX_SEGMENT_LENGTH = setup_ranges::SEGMENT_LENGTH.max;
+    static constexpr float DEFAULT_SEGMENT_LENGTH = setup_ranges::SEGMENT_LENGTH.defaultValue;
+    static constexpr float MIN_NODE_MASS = setup_ranges::NODE_MASS.min;
+    static constexpr float MAX_NODE_MASS = setup_ranges::NODE_MASS.max;
+    static constexpr float DEFAULT_NODE_MASS = setup_ranges::NODE_MASS.defaultValue;
+    static constexpr float MIN_NODE_RADIUS = setup_ranges::NODE_RADIUS.min;
+    static constexpr float MAX_NODE_RADIUS = setup_ranges::NODE_RADIUS.max;
+    static constexpr float DEFAULT_NODE_RADIUS = setup_ranges::NODE_RADIUS.defaultValue;
+    static constexpr int MAX_RESONANCE_SUPPORT = chain_resonances::MAX_SEGMENT_COUNT;
+    static constexpr float MIN_ANG_FREQUENCY = setup_ranges::ANG_FREQUENCY.min;
+    static constexpr float MAX_ANG_FREQUENCY = setup_ranges::ANG_FREQUENCY.max;
+    static constexpr float DEFAULT_ANG_FREQUENCY = setup_ranges::ANG_FREQUENCY.defaultValue;
+    static constexpr float MIN_AMPLITUDE = setup_ranges::AMPLITUDE.min;
+    static constexpr float MAX_AMPLITUDE = setup_ranges::AMPLITUDE.max;
+    static constexpr float DEFAULT_AMPLITUDE = setup_ranges::AMPLITUDE.defaultValue;
+    static constexpr float MIN_VISCOSITY = setup_ranges::VISCOSITY.min;
+    static constexpr float MAX_VISCOSITY = setup_ranges::VISCOSITY.max;
+    static constexpr float DEFAULT_VISCOSITY = setup_ranges::VISCOSITY.defaultValue;
+    static constexpr float MIN_DENSITY = setup_ranges::DENSITY.min;
+    static constexpr float MAX_DENSITY = setup_ranges::DENSITY.max;
+    static constexpr float DEFAULT_DENSITY = setup_ranges::DENSITY.defaultValue;
+    static constexpr int MIN_STEP_EXP = setup_ranges::STEP_EXP.min;
+    static constexpr int MAX_STEP_EXP = setup_ranges::STEP_EXP.max;
+    static constexpr int DEFAULT_STEP_EXP = setup_ranges::STEP_EXP.defaultValue;
 
     // Builds both under parent and applies the defaults. Whatever that emits is lost: nobody
     // has connected yet.
@@ -74,13 +76,6 @@ public:
     void setDefault();
     // Sends every current value once, through the eleven value signals in declaration order.
     void broadcast();
-
-    // The inputs' current values, for a view built after the broadcast.
-    int segmentCount() const;
-    float segmentLength() const;
-    // Every input's value as a run's set-up (no initial state), for a view built after the
-    // broadcast.
-    RunSetup setup() const;
 
     QWidget buttonWidget;  // parented to the panel's parent; the owner sets its geometry
 

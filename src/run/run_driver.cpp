@@ -159,29 +159,7 @@ void RunDriver::removeRunListener(RunListener* listener) {
     std::erase(listeners, listener);
 }
 
-RunSetup RunDriver::runSetupLocked() const {
-    RunSetup setup;
-    setup.chain.segmentCount = static_cast<int>(chainOfRun.segmentCount);
-    setup.chain.segmentLength = chainOfRun.segmentLength;
-    setup.chain.nodeMass = chainOfRun.nodeMass;
-    setup.chain.nodeRadius = chainOfRun.nodeRadius;
-    setup.chain.angFrequency = settingsOfRun.angFrequency;
-    setup.chain.amplitude = settingsOfRun.amplitude;
-    setup.chain.viscosity = settingsOfRun.viscosity;
-    setup.chain.density = settingsOfRun.density;
-    setup.integratorKind = settingsOfRun.integratorKind;
-    setup.precisionKind = settingsOfRun.precisionKind;
-    setup.step = settingsOfRun.step;
-    // As startFreshLocked builds it: the deflections, then as many zero velocities.
-    const std::size_t n = chainOfRun.deflections.size();
-    setup.initialState.assign(2 * n, 0.0);
-    for (std::size_t i = 0; i < n; ++i) {
-        setup.initialState[i] = chainOfRun.deflections[i];
-    }
-    return setup;
-}
-
-void RunDriver::start(const Chain& chain) {
+void RunDriver::start(const Setup& setup) {
     {
         std::lock_guard lock(runMutex);
         if (floatSolution.running() && !floatSolution.buffering()) {
@@ -193,12 +171,11 @@ void RunDriver::start(const Chain& chain) {
                 stopLocked();
             }
             // The run keeps its own copy: the tick must not follow later changes of the set-up.
-            chainOfRun = chain;
-            settingsOfRun = next;
-            runRange = RANGE_CHAIN_LENGTHS * chainOfRun.totalLength();
+            setupOfRun = setup;
+            runRange = RANGE_CHAIN_LENGTHS * setupOfRun.totalLength();
             {
                 std::lock_guard shownLock(shownMutex);
-                deflectionsShown = chainOfRun.deflections;
+                deflectionsShown = setupOfRun.deflections;
             }
             {
                 std::lock_guard statusLock(statusMutex);
@@ -207,9 +184,9 @@ void RunDriver::start(const Chain& chain) {
             }
             resetRunStatusLocked();
             tickBudget = testTickBudget.value_or(frameBudget);
-            if (settingsOfRun.precisionKind == 0) {
+            if (setupOfRun.precision == Precision::Float) {
                 startFreshLocked(floatSolution);
-            } else if (settingsOfRun.precisionKind == 1) {
+            } else {
                 startFreshLocked(doubleSolution);
             }
             clock->restart();
@@ -217,9 +194,9 @@ void RunDriver::start(const Chain& chain) {
             timeline.start(now);
             pace.beginAt(now, 0.0);
             if (!listeners.empty()) {
-                const RunSetup setup = runSetupLocked();
+                const RunSetup started = runSetupOf(setupOfRun);
                 for (RunListener* listener : listeners) {
-                    listener->runStarted(setup);
+                    listener->runStarted(started);
                 }
             }
         }
@@ -239,18 +216,18 @@ void RunDriver::resumeLocked(ODESolution<T>& solution) {
 template <typename T>
 void RunDriver::startFreshLocked(ODESolution<T>& solution) {
     // The deflections of all nodes, anchor first, then as many zero velocities.
-    const std::size_t n = chainOfRun.deflections.size();
+    const Setup& s = setupOfRun;
+    const std::size_t n = s.deflections.size();
     std::vector<T> y0(2 * n, T(0));
     for (std::size_t i = 0; i < n; ++i) {
-        y0[i] = static_cast<T>(chainOfRun.deflections[i]);
+        y0[i] = static_cast<T>(s.deflections[i]);
     }
     solution.setInitialCondition(T(0), y0);
-    const Settings& s = settingsOfRun;
     // Each object passes to the solution only once it has taken it.
     std::unique_ptr<ODEFun<T>> equation = std::make_unique<PendulumODEFun<T>>(
-        static_cast<T>(chainOfRun.segmentLength), static_cast<T>(chainOfRun.nodeMass),
-        static_cast<T>(chainOfRun.nodeRadius), static_cast<T>(s.angFrequency),
-        static_cast<T>(s.amplitude), static_cast<T>(s.viscosity), static_cast<T>(s.density));
+        static_cast<T>(s.segmentLength), static_cast<T>(s.nodeMass), static_cast<T>(s.nodeRadius),
+        static_cast<T>(s.angFrequency), static_cast<T>(s.amplitude), static_cast<T>(s.viscosity),
+        static_cast<T>(s.density));
     if constexpr (std::is_same_v<T, float>) {
         if (wrapFloatEquation) {
             equation = wrapFloatEquation(std::move(equation));
@@ -261,15 +238,13 @@ void RunDriver::startFreshLocked(ODESolution<T>& solution) {
     solution.setEquation(equation.get());
     equation.release();
     std::unique_ptr<Integrator<T>> integrator;
-    if (s.integratorKind == 0) {
-        integrator = std::make_unique<EulerIntegrator<T>>(static_cast<T>(s.step));
-    } else if (s.integratorKind == 1) {
-        integrator = std::make_unique<RK4Integrator<T>>(static_cast<T>(s.step));
+    if (s.method == Method::Euler) {
+        integrator = std::make_unique<EulerIntegrator<T>>(static_cast<T>(s.step()));
+    } else {
+        integrator = std::make_unique<RK4Integrator<T>>(static_cast<T>(s.step()));
     }
-    if (integrator) {
-        solution.setIntegrator(integrator.get());
-        integrator.release();
-    }
+    solution.setIntegrator(integrator.get());
+    integrator.release();
     solution.start();
 }
 
@@ -366,17 +341,16 @@ void RunDriver::tickLocked(ODESolution<T>& solution) {
     if (reached < t && !exhausted) {
         timeline.fellBehind(now, static_cast<double>(reached));
     }
-    const T shownAt =
-        exhausted ? RunTimeline::limitOf(static_cast<T>(settingsOfRun.step)) : reached;
+    const T shownAt = exhausted ? RunTimeline::limitOf(static_cast<T>(setupOfRun.step())) : reached;
 
-    const std::size_t n = chainOfRun.deflections.size();
+    const std::size_t n = setupOfRun.deflections.size();
     const bool finite =
         std::all_of(state.begin(), state.end(), [](T v) { return std::isfinite(v); });
     const T range = static_cast<T>(runRange);
     const bool inRange =
         finite && std::all_of(state.begin(), state.begin() + static_cast<std::ptrdiff_t>(n),
                               [range](T x) { return std::abs(x) <= range; });
-    const bool rk4 = settingsOfRun.integratorKind == 1;
+    const bool rk4 = setupOfRun.method == Method::RK4;
     if (!inRange) {
         // The picture and the time stay at the last state shown.
         runDiverged = true;

@@ -7,14 +7,14 @@
 // widget or OpenGL here.
 //
 // Threads and locks:
-// - The GUI thread makes every call but tick(): the settings, start, pause, stop, the listeners'
+// - The GUI thread makes every call but tick(): start, pause, stop, the listeners'
 //   registration, and the readers of what the tick publishes. The driver lives on it, and so do
 //   its signals but stateShown.
 // - The updater thread runs tick() (through RunUpdater, driven by updateTimer, which lives on
 //   that thread and is started and stopped through its event loop). Each running solution has a
 //   producer thread of its own.
 // - runMutex serialises start, stop, pause and tick for their whole bodies; it guards the two
-//   solutions, the clock, the timeline, the pace (both with their time scale), runChain and the
+//   solutions, the clock, the timeline, the pace (both with their time scale), setupOfRun and the
 //   listeners' list.
 // - shownMutex guards shownDeflections; statusMutex guards the published run time, the notices,
 //   the real-time factor and slow motion. The tick writes them, readers copy them, each under
@@ -25,8 +25,8 @@
 //   a listener may call back into the driver. stateShown is emitted under runMutex too.
 // - A tick that freezes the run (time limit, divergence) queues showFreeze on the GUI thread,
 //   which rests updateTimer and emits runFrozen, if the run is still the frozen one by then.
-// - settings and runChain are written on the GUI thread only (runChain under runMutex, by a fresh
-//   start), so the GUI thread reads them without a lock. `ticking` is GUI-thread only.
+// - setupOfRun is written on the GUI thread only, under runMutex, by a fresh start, so the GUI
+//   thread reads it without a lock. `ticking` is GUI-thread only.
 // The mutexes are std::mutex so that ThreadSanitizer sees every synchronisation.
 //
 // Ownership: the solutions, the timers, the thread and the record by value; the clock through a
@@ -46,13 +46,14 @@
 #include <QTimer>
 
 #include "numerics/ode_solution.h"
-#include "run/run_pace.h"
-#include "run/run_timeline.h"
-#include "run/run_updater.h"
 #include "run/run_clock.h"
 #include "run/run_listener.h"
+#include "run/run_pace.h"
 #include "run/run_record.h"
 #include "run/run_status.h"
+#include "run/run_timeline.h"
+#include "run/run_updater.h"
+#include "run/setup.h"
 
 namespace zv {
 
@@ -60,29 +61,6 @@ class RunDriver : public QObject {
     Q_OBJECT
 
 public:
-    // The chain a fresh start takes: its build and its shape, deflections anchor first, in m.
-    // The defaults are those of the canvas's first set-up chain.
-    struct Chain {
-        unsigned int segmentCount = 1;
-        float segmentLength = 1.0f;
-        float nodeMass = 1.0f;
-        float nodeRadius = 0.2f;
-        std::vector<float> deflections{0.0f, 0.0f};
-
-        float totalLength() const { return static_cast<float>(segmentCount) * segmentLength; }
-    };
-
-    // The driver, the fluid and the numerics of the next fresh start, as the panel sets them.
-    struct Settings {
-        float angFrequency = 0.0f;
-        float amplitude = 0.0f;
-        float viscosity = 0.0f;
-        float density = 0.0f;
-        int integratorKind = 0;  // 0 = Euler, 1 = RK4
-        int precisionKind = 0;   // 0 = single, 1 = double precision
-        float step = 0.0001f;    // s
-    };
-
     // A deflection of this many chain lengths ends a run as diverged. The small-deflection
     // equations hold for deflections well within a segment length; far beyond, the numbers
     // describe no chain at all. A driven resonance of the linear chain grows only in proportion
@@ -101,15 +79,8 @@ public:
     // Ends the updater thread first, so that no tick runs while the members go.
     ~RunDriver() override;
 
-    // The settings of the next fresh start; a run keeps those it started with.
-    const Settings& settings() const { return next; }
-    void setAngFrequency(float value) { next.angFrequency = value; }
-    void setAmplitude(float value) { next.amplitude = value; }
-    void setViscosity(float value) { next.viscosity = value; }
-    void setDensity(float value) { next.density = value; }
-    void setIntegratorKind(int kind) { next.integratorKind = kind; }
-    void setPrecisionKind(int kind) { next.precisionKind = kind; }
-    void setStep(float value) { next.step = value; }
+    // The period of the tick while a run goes: one frame.
+    std::chrono::milliseconds frameInterval() const { return frameBudget; }
 
     // Run seconds per clock second, as chosen; kept through Stop and fresh starts; GUI thread.
     double timeScale() const { return scale; }
@@ -120,9 +91,9 @@ public:
     void faster() { setTimeScale(scale * 2.0); }
 
     // Resumes a paused run; otherwise ends the active run, if any, and starts afresh from
-    // `chain`. A failure of the ended run's producer comes out of here, after the run has ended
-    // and before the fresh start.
-    void start(const Chain& chain);
+    // `setup`, of which the run keeps a copy. A failure of the ended run's producer comes out of
+    // here, after the run has ended and before the fresh start.
+    void start(const Setup& setup);
     // Pauses a going run; the run time stands still until start() resumes it.
     void pause();
     // Ends the run; a producer failure that no tick met comes out of here, after the run ended.
@@ -150,8 +121,8 @@ public:
     // the Start that resumes it.
     RunStatus status() const;
 
-    // The chain of the active run as it was at its fresh start; GUI thread.
-    const Chain& runChain() const { return chainOfRun; }
+    // The set-up of the active (or last) run as it was at its fresh start; GUI thread.
+    const Setup& runSetup() const { return setupOfRun; }
     // The deflections shown last, anchor first: the run chain's set-up ones until the first tick.
     std::vector<float> shownDeflections() const;
     // The run time of the state shown last, s.
@@ -197,8 +168,6 @@ private:
     // GUI thread: runs updateTimer while the run goes and rests it otherwise; emits runChanged.
     void followRun();
 
-    // Under runMutex: the run's settings for the listeners.
-    RunSetup runSetupLocked() const;
     // Under runMutex: ends the run; stop's body, also used by a fresh start and a failed tick.
     void stopLocked();
     // Under runMutex: forgets the pace, the notices and divergence of the previous run.
@@ -215,10 +184,8 @@ private:
     mutable std::mutex shownMutex;
     mutable std::mutex statusMutex;
 
-    Settings next;           // GUI thread
-    double scale = 1.0;      // GUI thread; also under statusMutex as chosenScale
-    Chain chainOfRun;        // see the top of this file
-    Settings settingsOfRun;  // under runMutex
+    double scale = 1.0;  // GUI thread; also under statusMutex as chosenScale
+    Setup setupOfRun;    // see the top of this file
     ODESolution<float> floatSolution;
     ODESolution<double> doubleSolution;
     std::unique_ptr<RunClock> clock;  // restarted at every fresh start

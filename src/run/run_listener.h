@@ -1,12 +1,14 @@
 #pragma once
-// Follows the runs of a canvas: told of every fresh start and of every state the update tick
-// shows. Both calls come with the canvas's run lock held (a start on the GUI thread, a state on
+// Follows the runs of a RunDriver: told of every fresh start and of every state the update tick
+// shows. Both calls come with the driver's runMutex held (a start on the GUI thread, a state on
 // the updater thread), so they never overlap; a listener must be quick, must not call back into
-// the canvas, and guards with its own lock whatever another thread reads of it.
+// the driver, and guards with its own lock whatever another thread reads of it.
 
+#include <cstddef>
 #include <vector>
 
 #include "run/chain_parameters.h"
+#include "run/setup.h"
 
 namespace zv {
 
@@ -14,13 +16,29 @@ namespace zv {
 // state it starts from at run time 0.
 struct RunSetup {
     ChainParameters chain;
-    int integratorKind = 0;  // 0 = Euler, 1 = RK4
-    int precisionKind = 0;   // 0 = single, 1 = double precision
-    double step = 0.0;       // s
+    Method method = Method::Euler;
+    Precision precision = Precision::Float;
+    double step = 0.0;  // s
     // x_0 … x_n, then v_0 … v_n, the run's own initial values widened to double; the first tick
     // shows a later state, up to a frame later.
     std::vector<double> initialState;
 };
+
+// A run of `setup` from its starting shape at rest, in double as the analysis takes it.
+inline RunSetup runSetupOf(const Setup& setup) {
+    RunSetup r;
+    r.chain = setup.chain();
+    r.method = setup.method;
+    r.precision = setup.precision;
+    r.step = setup.step();
+    // The deflections, then as many zero velocities.
+    const std::size_t n = setup.deflections.size();
+    r.initialState.assign(2 * n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        r.initialState[i] = setup.deflections[i];
+    }
+    return r;
+}
 
 class RunListener {
 public:

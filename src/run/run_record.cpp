@@ -23,7 +23,7 @@ void append(std::string& out, double value, bool single) {
 void RunRecord::runStarted(const RunSetup& setup) {
     std::lock_guard lock(mutex);
     nodeCount = setup.chain.segmentCount + 1;
-    single = setup.precisionKind == 0;
+    single = setup.precision == Precision::Float;
     rows.clear();
 }
 

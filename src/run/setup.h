@@ -8,12 +8,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "numerics/method.h"
 #include "run/chain_parameters.h"
 #include "run/setup_ranges.h"
 
 namespace zv {
 
-enum class Method { Euler, RK4 };
 enum class Precision { Float, Double };
 
 struct Setup {

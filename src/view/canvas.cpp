@@ -23,13 +23,10 @@
 
 namespace zv {
 
-Canvas::Canvas(int fps, QWidget* parent)
-    : QOpenGLWidget(parent),
-      setupPendulum(),
-      setupPositions(setupPendulum.positions()),
-      scale(HEIGHT / setupPendulum.totalLength()),
-      viewHeight(HEIGHT + 2.0f * MARGIN),
-      run(fps) {
+Canvas::Canvas(RunDriver& run, SetupModel& model, QWidget* parent)
+    : QOpenGLWidget(parent), run(run), model(model), viewHeight(HEIGHT + 2.0f * MARGIN) {
+    followSetup();
+    connect(&model, &SetupModel::changed, this, &Canvas::followSetup);
     setMouseTracking(true);
     // A click or Tab gives the canvas the keyboard focus, so that its copy keys work from the
     // keyboard alone; the owner places it in the tab chain.
@@ -48,17 +45,14 @@ Canvas::Canvas(int fps, QWidget* parent)
         "as CSV text.\n"
         "Home: straighten the chain. Ctrl++ and Ctrl+-: magnify the deflections as drawn.\n"
         "F1: help, with every key and what the picture shows."));
-    frameTimer.setInterval(1000 / fps);
+    frameTimer.setInterval(run.frameInterval());
     // At exactly the interval: Qt's default coarse timers may fire up to 5 % early or late.
     frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer, &QTimer::timeout, this, &Canvas::paintFrame);
     // frameTimer starts with the first run (followRun).
     connect(&run, &RunDriver::runChanged, this, &Canvas::followRun);
-    connect(&run, &RunDriver::runFrozen, this, &Canvas::runFrozen);
-    connect(&run, &RunDriver::timeScaleChanged, this, [this](double scale) {
-        scheduleRepaint();  // the readout tells the speed
-        emit timeScaleChanged(scale);
-    });
+    // The readout tells the speed.
+    connect(&run, &RunDriver::timeScaleChanged, this, &Canvas::scheduleRepaint);
     // Window-wide, as the panel's Space is: the speed is changed while watching, wherever the
     // focus is.
     for (const auto& [key, slot] : {std::pair{Qt::Key_BracketLeft, &Canvas::slowerRun},
@@ -85,32 +79,36 @@ void Canvas::setSetupDeflections(const std::vector<float>& deflections) {
     if (deflections.size() != setupPendulum.weightCnt()) {
         throw std::invalid_argument("Canvas::setSetupDeflections(): One deflection per node.");
     }
-    if (running()) {
+    if (run.running()) {
         return;
     }
-    for (std::size_t i = 0; i < deflections.size(); ++i) {
-        setupPendulum.setDeflection(static_cast<int>(i), deflections[i]);
+    model.setDeflections(deflections);
+}
+
+void Canvas::followSetup() {
+    const Setup& s = model.setup();
+    setupPendulum = Pendulum(static_cast<unsigned int>(s.segmentCount), s.segmentLength, s.nodeMass,
+                             s.nodeRadius);
+    for (std::size_t i = 0; i < s.deflections.size() && i < setupPendulum.weightCnt(); ++i) {
+        setupPendulum.setDeflection(static_cast<int>(i), s.deflections[i]);
     }
+    scale = HEIGHT / setupPendulum.totalLength();
     setupPositions = setupPendulum.positions();
+    // Painting indexes the positions with these unchecked: forget nodes that no longer exist.
+    const int weightCnt = static_cast<int>(setupPendulum.weightCnt());
+    if (hoverIndex >= weightCnt) {
+        hoverIndex = 0;
+    }
+    if (holdIndex >= weightCnt) {
+        holdIndex = 0;
+    }
     scheduleRepaint();
 }
 
-RunDriver::Chain Canvas::setupChain() const {
-    RunDriver::Chain chain;
-    chain.segmentCount = setupPendulum.segmentCnt();
-    chain.segmentLength = setupPendulum.length();
-    chain.nodeMass = setupPendulum.mass();
-    chain.nodeRadius = setupPendulum.radius();
-    chain.deflections.resize(setupPendulum.weightCnt());
-    for (std::size_t i = 0; i < chain.deflections.size(); ++i) {
-        chain.deflections[i] = setupPendulum.deflection(static_cast<int>(i));
-    }
-    return chain;
-}
-
 Pendulum Canvas::shownPendulum() const {
-    const RunDriver::Chain& chain = run.runChain();
-    Pendulum p(chain.segmentCount, chain.segmentLength, chain.nodeMass, chain.nodeRadius);
+    const Setup& chain = run.runSetup();
+    Pendulum p(static_cast<unsigned int>(chain.segmentCount), chain.segmentLength, chain.nodeMass,
+               chain.nodeRadius);
     const std::vector<float> deflections = run.shownDeflections();
     for (std::size_t i = 0; i < deflections.size() && i < p.weightCnt(); ++i) {
         p.setDeflection(static_cast<int>(i), deflections[i]);
@@ -123,7 +121,7 @@ void Canvas::start() {
     // pointer it marked has moved on or will.
     hoverIndex = 0;
     holdIndex = 0;
-    run.start(setupChain());
+    run.start(model.setup());
 }
 
 void Canvas::stop() {
@@ -132,10 +130,6 @@ void Canvas::stop() {
 
 void Canvas::pause() {
     run.pause();
-}
-
-void Canvas::update() {
-    run.tick();
 }
 
 void Canvas::slowerRun() {
@@ -163,74 +157,59 @@ void Canvas::paintFrame() {
 }
 
 void Canvas::setSegmentCnt(int value) {
-    setupPendulum.setSegmentCnt(static_cast<unsigned int>(value));
-    scale = HEIGHT / setupPendulum.totalLength();
-    setupPositions = setupPendulum.positions();
-    // Painting indexes the positions with these unchecked: forget nodes that no longer exist.
-    const int weightCnt = static_cast<int>(setupPendulum.weightCnt());
-    if (hoverIndex >= weightCnt) {
-        hoverIndex = 0;
-    }
-    if (holdIndex >= weightCnt) {
-        holdIndex = 0;
-    }
-    scheduleRepaint();
+    model.setSegmentCount(value);
 }
 
 void Canvas::setSegmentLength(float value) {
-    setupPendulum.setLength(value);
-    scale = HEIGHT / setupPendulum.totalLength();
-    setupPositions = setupPendulum.positions();
-    scheduleRepaint();
+    edit([value](Setup& s) { s.segmentLength = value; });
 }
 
 void Canvas::setNodeMass(float value) {
-    setupPendulum.setMass(value);
+    edit([value](Setup& s) { s.nodeMass = value; });
 }
 
 void Canvas::setNodeRadius(float value) {
-    setupPendulum.setRadius(value);
-    scheduleRepaint();
+    edit([value](Setup& s) { s.nodeRadius = value; });
 }
 
 void Canvas::setAmplitude(float value) {
-    run.setAmplitude(value);
+    edit([value](Setup& s) { s.amplitude = value; });
 }
 
 void Canvas::setAngFrequency(float value) {
-    run.setAngFrequency(value);
+    edit([value](Setup& s) { s.angFrequency = value; });
 }
 
 void Canvas::setViscosity(float value) {
-    run.setViscosity(value);
+    edit([value](Setup& s) { s.viscosity = value; });
 }
 
 void Canvas::setDensity(float density) {
-    run.setDensity(density);
+    edit([density](Setup& s) { s.density = density; });
 }
 
 void Canvas::setIntegrator(QString const& value) {
     if (value == QLatin1String("Euler")) {
-        run.setIntegratorKind(0);
+        edit([](Setup& s) { s.method = Method::Euler; });
     } else if (value == QLatin1String("RK4")) {
-        run.setIntegratorKind(1);
+        edit([](Setup& s) { s.method = Method::RK4; });
     }
 }
 
 void Canvas::setPrecision(QString const& value) {
     if (value == QLatin1String("Float")) {
-        run.setPrecisionKind(0);
+        edit([](Setup& s) { s.precision = Precision::Float; });
     } else if (value == QLatin1String("Double")) {
-        run.setPrecisionKind(1);
+        edit([](Setup& s) { s.precision = Precision::Double; });
     }
 }
 
 void Canvas::setStepExp(int exp) {
-    run.setStep(1.0f / static_cast<float>(1 << exp));
+    edit([exp](Setup& s) { s.stepExp = exp; });
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || running() || hoverIndex == 0) {
+    if (event->button() != Qt::LeftButton || run.running() || hoverIndex == 0) {
         return;
     }
     holdIndex = hoverIndex;
@@ -241,7 +220,7 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || running() || holdIndex == 0) {
+    if (event->button() != Qt::LeftButton || run.running() || holdIndex == 0) {
         return;
     }
     holdIndex = 0;
@@ -251,7 +230,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event) {
-    if (running()) {
+    if (run.running()) {
         return;
     }
     checkHover(toLocal(event->position()));
@@ -301,11 +280,11 @@ void Canvas::checkHover(math::vector2<float> m) {
     const math::vector2<float> target = above + setupPendulum.length() * towards.normalized();
     // A shift of everything from the held node down, so the lower chain keeps its shape.
     const float dx = target.x - setupPendulum.deflection(h);
+    std::vector<float> deflections = model.setup().deflections;
     for (int j = h; j < weightCnt; ++j) {
-        setupPendulum.setDeflection(j, setupPendulum.deflection(j) + dx);
+        deflections[static_cast<std::size_t>(j)] = setupPendulum.deflection(j) + dx;
     }
-    setupPositions = setupPendulum.positions();
-    scheduleRepaint();
+    model.setDeflections(deflections);
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event) {
@@ -324,7 +303,7 @@ void Canvas::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void Canvas::straighten() {
-    if (running()) {
+    if (run.running()) {
         return;
     }
     // A drag in progress ends: its node is no longer where it was grabbed.
@@ -399,7 +378,7 @@ void Canvas::paintGL() {
     }
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
-    if (running()) {
+    if (run.running()) {
         // Copies only: the update tick must not wait while we draw.
         const Pendulum shown = shownPendulum();
         const float t = run.shownTime();
@@ -410,7 +389,7 @@ void Canvas::paintGL() {
         paintPendulum(setupPendulum, scale);
         paintTime(0.0f);
     }
-    paintReadout(status());
+    paintReadout(run.status());
 }
 
 void Canvas::paintPendulum(const Pendulum& pendulum, float scale) {

@@ -1,16 +1,17 @@
 #pragma once
-// The OpenGL view of the chain and of its runs. It draws the set-up chain while no run is active
-// and, during a run, the chain and the run time that its RunDriver publishes; it turns mouse
-// drags into set-up deflections and copies the picture or the last run out on request. Its
-// slots take the panel's values: the chain's build and shape stay here, where they are drawn, and
-// reach the driver at each Start; the rest goes to the driver for its next fresh start.
+// The OpenGL view of the chain and of its runs. It draws the set-up chain of its SetupModel while
+// no run is active and, during a run, the chain and the run time that its RunDriver publishes; it
+// turns mouse drags into set-up deflections and copies the picture or the last run out on
+// request. Its slots take the panel's values and write them to the model, the method's and the
+// precision's texts turned into their enums here; Start hands the model's set-up to the run.
 //
 // Threads and locks:
 // - The GUI thread runs every slot, painting and the mouse handlers. setupPendulum,
-//   setupPositions, scale and the hover and hold indices are written on it only, so painting
-//   reads them without a lock; the mouse handlers write only while no run is active. The run's
-//   threads and locks are the driver's (see run/run_driver.h); the canvas takes none of its own
-//   and reads the driver's published state through its copying getters.
+//   setupPositions, scale and the hover and hold indices are written on it only (the first three
+//   from the model's set-up whenever it changes), so painting reads them without a lock; the
+//   mouse handlers write only while no run is active. The run's threads and locks are the
+//   driver's (see run/run_driver.h); the canvas takes none of its own and reads the driver's
+//   published state through its copying getters.
 // - Painting. While a run goes, each fresh state is painted as soon as it is published (the
 //   driver's stateShown, emitted on the updater thread, queues a repaint on the GUI thread), so
 //   that no state is painted twice and none skipped, as two free-running timers of the same
@@ -21,8 +22,8 @@
 //   readout) asks for one repaint, as a resize or a focus change does by itself: an unchanged
 //   window costs nothing.
 //
-// Ownership: every member is held by value, the run driver included; it is the last member, so
-// that it (and its updater thread) goes first.
+// Ownership: the run and the model are borrowed and must outlive the canvas (the owner builds
+// them first); every other member is held by value.
 //
 // Keys, while the canvas has the keyboard focus (a click or Tab gives it): Ctrl+C copies the
 // picture to the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text.
@@ -40,10 +41,9 @@
 #include <QTimer>
 
 #include "numerics/vector_math.h"
-#include "run/run_clock.h"
 #include "run/run_driver.h"
-#include "run/run_listener.h"
 #include "run/run_status.h"
+#include "run/setup_model.h"
 #include "view/canvas_menu.h"
 #include "view/deflection_scale.h"
 #include "view/pendulum.h"
@@ -81,32 +81,16 @@ public:
     static constexpr Color HOLD_COLOR{1.0f, 0.0f, 0.0f};
     static constexpr Color CROSS_COLOR{1.0f, 0.0f, 0.0f};
 
-    // Repaints and ticks `fps` times a second (fps > 0) while a run goes.
-    Canvas(int fps, QWidget* parent);
+    // Draws `run` and the set-up of `model`, repainting at the run's frame rate while it goes.
+    Canvas(RunDriver& run, SetupModel& model, QWidget* parent = nullptr);
     ~Canvas() override;
-
-    // The run this canvas shows.
-    RunDriver& driver() { return run; }
-    const RunDriver& driver() const { return run; }
-
-    // The run's state, as RunDriver tells it.
-    bool running() const { return run.running(); }
-    bool limitReached() const { return run.limitReached(); }
-    bool frozen() const { return run.frozen(); }
-    RunStatus status() const { return run.status(); }
-
-    // For tests: replaces the run clock, which then decides the run time. Not during a run.
-    void setClock(std::unique_ptr<RunClock> runClock) { run.setClock(std::move(runClock)); }
-
-    // Listeners are borrowed: each stays registered until removed and must outlive that.
-    void addRunListener(RunListener* listener) { run.addRunListener(listener); }
-    void removeRunListener(RunListener* listener) { run.removeRunListener(listener); }
 
     // Sets the deflection of every node of the set-up chain, anchor first, in m. Ignored during
     // a run; throws std::invalid_argument unless there is one value per node.
     void setSetupDeflections(const std::vector<float>& deflections);
 
-    static constexpr float RANGE_CHAIN_LENGTHS = RunDriver::RANGE_CHAIN_LENGTHS;
+    // Whether the mouse and the keys may edit the set-up chain: while no run is active.
+    bool setupEditable() const { return !run.running(); }
 
     // How many times their size the deflections are drawn (see DeflectionScale).
     int magnification() const { return deflectionScale.factor(); }
@@ -121,22 +105,15 @@ public:
     void reduceMagnification();
     void resetMagnification();
 
-signals:
-    // The active run has just frozen (see RunDriver::frozen()); emitted on the GUI thread.
-    void runFrozen();
-    // The run's time scale is now `scale` run seconds per clock second.
-    void timeScaleChanged(double scale);
-
 public slots:
-    // Forwarded to the driver, the set-up chain going with a fresh start. A failure of the run's
-    // producer thread comes out of the tick that meets it, on the updater thread, or else out of
-    // the stop() or fresh start() that ends the run.
+    // Forwarded to the driver, the model's set-up going with a fresh start. A failure of the
+    // run's producer thread comes out of the tick that meets it, on the updater thread, or else
+    // out of the stop() or fresh start() that ends the run.
     void start();
     void stop();
     void pause();
-    // The driver's tick, for callers that tick by hand. It hides QWidget::update(): the canvas
-    // repaints through scheduleRepaint, frameTimer and the queued repaint of a fresh state.
-    void update();
+    // The panel's values, written to the model. An integrator other than "Euler" or "RK4", or a
+    // precision other than "Float" or "Double", is ignored.
     void setSegmentCnt(int value);
     void setSegmentLength(float value);
     void setNodeMass(float value);
@@ -171,16 +148,22 @@ private:
     // GUI thread, on the driver's runChanged: runs frameTimer while the run goes and rests it
     // otherwise, and asks for a repaint, the readout having changed.
     void followRun();
-    // GUI thread: one repaint at the next pass of the event loop (QWidget::update, which the
-    // tick's update() hides).
-    void scheduleRepaint() { QOpenGLWidget::update(); }
+    // GUI thread: one repaint at the next pass of the event loop.
+    void scheduleRepaint() { update(); }
+    // On the model's change: the set-up chain as drawn, and the mouse's indices within it.
+    void followSetup();
+    // Writes one change to the model's set-up.
+    template <typename Edit>
+    void edit(Edit&& change) {
+        Setup s = model.setup();
+        change(s);
+        model.set(s);
+    }
 
     // frameTimer's timeout: a repaint unless a fresh state was painted within the last frame and
     // a half.
     void paintFrame();
 
-    // The chain that a fresh start takes: the set-up one.
-    RunDriver::Chain setupChain() const;
     // The chain the driver shows last: the run's own build with the deflections shown.
     Pendulum shownPendulum() const;
 
@@ -198,6 +181,8 @@ private:
     // Hands a built frame to OpenGL; the model-view matrix must be the identity.
     static void issue(const Frame& frame);
 
+    RunDriver& run;
+    SetupModel& model;
     Pendulum setupPendulum;
     std::vector<math::vector2<float>> setupPositions;  // setupPendulum.positions(), model units
     float scale;         // drawing units per model unit: HEIGHT / setupPendulum.totalLength()
@@ -222,8 +207,6 @@ private:
     // worth of the true chain, so the drawn node follows the pointer.
     DeflectionScale deflectionScale;
     CanvasMenu menu{*this};  // its shortcuts call the slots of a canvas fully built
-
-    RunDriver run;  // last: see the top of this file
 };
 
 }  // namespace zv

@@ -40,7 +40,7 @@ void CanvasMenu::popUp(QPoint globalPos) {
         QObject::connect(action, &QAction::triggered, &canvas, slot);
     };
     const int factor = canvas.magnification();
-    add(straightenText(), straightenKeys(), !canvas.running(), &Canvas::straighten);
+    add(straightenText(), straightenKeys(), canvas.setupEditable(), &Canvas::straighten);
     menu.addSeparator();
     add(magnifyText(), magnifyKeys(), factor < DeflectionScale::STEPS.back(), &Canvas::magnify);
     add(reduceText(), reduceKeys(), factor > DeflectionScale::STEPS.front(),

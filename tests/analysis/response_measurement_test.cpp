@@ -47,8 +47,8 @@ zv::RunSetup setup(int segments, double viscosity, double density, int integrato
     s.chain.amplitude = 0.05;
     s.chain.viscosity = viscosity;
     s.chain.density = density;
-    s.integratorKind = integrator;
-    s.precisionKind = precision;
+    s.method = integrator == 1 ? zv::Method::RK4 : zv::Method::Euler;
+    s.precision = precision == 1 ? zv::Precision::Double : zv::Precision::Float;
     s.step = std::ldexp(1.0, -stepExp);
     return s;
 }
@@ -161,7 +161,7 @@ TEST(ResponseMeasurementTest, ResponsesBelowRoundingAreNotMeasured) {
     for (const int precision : {1, 0}) {
         SCOPED_TRACE(::testing::Message() << "precision " << precision);
         zv::RunSetup p = s;
-        p.precisionKind = precision;
+        p.precision = precision == 1 ? zv::Precision::Double : zv::Precision::Float;
         const std::vector<ResponseMeasurement::Point> points = measureAll(p, frequencies, 300);
         ASSERT_EQ(points.size(), 2u);
         EXPECT_EQ(points[0].outcome, precision == 1 ? Outcome::Steady : Outcome::BelowResolution);

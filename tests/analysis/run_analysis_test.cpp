@@ -28,8 +28,8 @@ zv::RunSetup drivenSetup(int segments) {
     s.chain.amplitude = 0.1;
     s.chain.viscosity = 0.5;
     s.chain.density = 1.2;
-    s.integratorKind = 1;
-    s.precisionKind = 1;
+    s.method = zv::Method::RK4;
+    s.precision = zv::Precision::Double;
     s.step = std::ldexp(1.0, -STEP_EXP);
     return s;
 }

@@ -30,7 +30,12 @@
 #include "analysis/response_measurement.h"
 #include "analysis_view/motion_chart.h"
 #include "analysis_view/response_chart.h"
+#include "app/central_widget.h"
 #include "panel/interface.h"
+#include "run/frame_rate.h"
+#include "run/run_driver.h"
+#include "run/setup_model.h"
+#include "view/canvas.h"
 
 // The response page beside a real panel, driven as a user drives them: clicks and drags on the
 // plot, Measure and Cancel, the panel's inputs and Start.
@@ -66,10 +71,15 @@ double threadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// The panel and the page as the analysis view shows them: side by side in one window.
+// The panel and the page as the analysis view shows them: side by side in one window, the
+// panel's inputs reaching the set-up model through a canvas, hidden, wired as the window wires
+// them.
 struct Window {
+    zv::SetupModel model;
+    zv::RunDriver run{zv::FRAME_RATE};
     QWidget host;
     zv::Interface panel{&host};
+    zv::Canvas canvas{run, model};
     zv::ResponsePage page;
 
     Window() {
@@ -77,7 +87,11 @@ struct Window {
         row->addWidget(&panel);
         row->addWidget(&panel.buttonWidget);
         row->addWidget(&page, 1);
-        page.follow(panel);
+        zv::CentralWidget::connectInputs(panel, canvas);
+        panel.broadcast();
+        page.follow(model);
+        QObject::connect(&page, &zv::ResponsePage::angFrequencyPicked, &panel,
+                         &zv::Interface::setAngFrequency);
         // The window tells the page of the run's own state; here, with no run, Start and Stop
         // stand in for it.
         QObject::connect(&panel, &zv::Interface::start, &page, [this] { page.setRunActive(true); });
@@ -170,7 +184,7 @@ void ResponsePageTest::pickingOnThePlotSetsTheDriverFrequency() {
     w.set("Viscosity", 1);
     auto* preset = w.input<QComboBox>("Angular frequency preset");
     preset->setCurrentIndex(1);
-    const double presetFrequency = w.panel.setup().chain.angFrequency;
+    const double presetFrequency = w.model.setup().angFrequency;
     if (running) {
         QTest::mouseClick(w.input<QPushButton>("Start"), Qt::LeftButton);
     }
@@ -189,12 +203,12 @@ void ResponsePageTest::pickingOnThePlotSetsTheDriverFrequency() {
                         w.chart()->viewportPointAt(std::isnan(dragTo) ? pressAt : dragTo));
     if (running) {
         QCOMPARE(preset->currentIndex(), 1);
-        QCOMPARE(w.panel.setup().chain.angFrequency, presetFrequency);
+        QCOMPARE(w.model.setup().angFrequency, presetFrequency);
         return;
     }
     QCOMPARE(preset->currentText(), QString("Custom"));
-    QVERIFY2(std::abs(w.panel.setup().chain.angFrequency - expected) <= 2 * pixel,
-             qPrintable(QString::number(w.panel.setup().chain.angFrequency)));
+    QVERIFY2(std::abs(w.model.setup().angFrequency - expected) <= 2 * pixel,
+             qPrintable(QString::number(w.model.setup().angFrequency)));
 }
 
 // The progress bar counts the points to the end, each drawn one lies on the computed curve (no
@@ -239,7 +253,7 @@ void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
     QVERIFY(total > zv::ResponsePage::MEASURED_EVEN);
     QTRY_COMPARE_WITH_TIMEOUT(progress->value(), total, TIMEOUT_MS);
     ticker.stop();
-    const zv::ChainParameters c = w.panel.setup().chain;
+    const zv::ChainParameters c = w.model.setup().chain();
     const zv::FrequencyResponse exact(c.segmentCount, c.segmentLength, c.nodeMass, c.nodeRadius,
                                       c.viscosity, c.amplitude);
     // The highest frequencies' responses lie below double's rounding: counted, not drawn.
@@ -396,7 +410,7 @@ void ResponsePageTest::notesSayWhyTheCurveIsWhatItIs() {
 void ResponsePageTest::motionFollowsTheRunAndThePickedNode() {
     Window w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.host));
-    zv::RunSetup setup = w.panel.setup();
+    zv::RunSetup setup = zv::runSetupOf(w.model.setup());
     setup.initialState.assign(2 * (static_cast<std::size_t>(setup.chain.segmentCount) + 1), 0.0);
     std::thread updater([&] {
         w.page.motionTrace().runStarted(setup);
@@ -424,7 +438,7 @@ void ResponsePageTest::lastRunsTraceSaysSo() {
     Window w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.host));
     w.input<QSpinBox>("Segment count")->setValue(3);
-    zv::RunSetup setup = w.panel.setup();
+    zv::RunSetup setup = zv::runSetupOf(w.model.setup());
     setup.initialState.assign(2 * 4, 0.0);
     QTest::mouseClick(w.input<QPushButton>("Start"), Qt::LeftButton);
     w.page.motionTrace().runStarted(setup);
@@ -472,12 +486,12 @@ void ResponsePageTest::zoomKeepsPickingAndComesBack() {
     w.set("Amplitude", 0.1);
     w.set("Viscosity", 0.3);
     zv::ResponseChart* chart = w.chart();
-    const zv::ResponseCurve curve(w.panel.setup().chain, 9, 0, 50);
+    const zv::ResponseCurve curve(w.model.setup().chain(), 9, 0, 50);
     QTRY_COMPARE_WITH_TIMEOUT(chart->modesShown(), 9, TIMEOUT_MS);
     QVERIFY(chart->viewFrom() < curve.modeFrequencies().front());
     QVERIFY(chart->viewTo() > curve.modeFrequencies().back());
     QVERIFY(chart->viewTo() < 30);
-    QVERIFY(chart->viewTo() >= w.panel.setup().chain.angFrequency);
+    QVERIFY(chart->viewTo() >= w.model.setup().angFrequency);
     QVERIFY(w.own("Whole range")->isEnabled());
 
     QWidget* viewport = chart->viewport();
@@ -498,8 +512,8 @@ void ResponsePageTest::zoomKeepsPickingAndComesBack() {
 
     const double pixel = 2.0 / (chart->viewportPointAt(7).x() - chart->viewportPointAt(5).x());
     QTest::mouseClick(viewport, Qt::LeftButton, {}, chart->viewportPointAt(6.3));
-    QVERIFY2(std::abs(w.panel.setup().chain.angFrequency - 6.3) <= 2 * pixel + 0.01,
-             qPrintable(QString::number(w.panel.setup().chain.angFrequency)));
+    QVERIFY2(std::abs(w.model.setup().angFrequency - 6.3) <= 2 * pixel + 0.01,
+             qPrintable(QString::number(w.model.setup().angFrequency)));
 
     if (back == "button") {
         QTest::mouseClick(w.own("Whole range"), Qt::LeftButton);

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <memory>
 
-#include "support/manual_clock.h"
 #include "../view/canvas_peer.h"
 #include "../view/frame_pixels.h"
 #include "../view/gl_driver_pin.h"
@@ -34,6 +33,7 @@
 #include "app/application.h"
 #include "app/central_widget.h"
 #include "panel/interface.h"
+#include "support/manual_clock.h"
 #include "view/canvas.h"
 
 // The analysis view in the program's own window, driven as a user drives it: F2 and the
@@ -56,6 +56,7 @@ constexpr int CLOCK_STEP_MS = 500;
 struct Window {
     QMainWindow* main = nullptr;
     zv::Canvas* canvas = nullptr;
+    zv::RunDriver* run = nullptr;
     zv::Interface* panel = nullptr;
     zv::AnalysisDock* dock = nullptr;
     QPushButton* analysisButton = nullptr;
@@ -71,6 +72,9 @@ struct Window {
             return w;
         }
         w.canvas = w.main->findChild<zv::Canvas*>();
+        if (auto* central = w.main->findChild<zv::CentralWidget*>()) {
+            w.run = &central->run();
+        }
         w.panel = w.main->findChild<zv::Interface*>();
         w.dock = w.main->findChild<zv::AnalysisDock*>();
         if (w.panel != nullptr) {
@@ -79,7 +83,7 @@ struct Window {
         return w;
     }
 
-    bool complete() const { return main && canvas && panel && dock && analysisButton; }
+    bool complete() const { return main && canvas && run && panel && dock && analysisButton; }
 
     QPushButton* button(const QString& text) const {
         for (QPushButton* b : panel->buttonWidget.findChildren<QPushButton*>()) {
@@ -188,8 +192,8 @@ double joulesIn(const QLabel* label) {
 zv::test::ManualClock* manualClockFor(const Window& w) {
     auto owned = std::make_unique<zv::test::ManualClock>();
     zv::test::ManualClock* clock = owned.get();
-    w.canvas->setClock(std::move(owned));
-    w.canvas->driver().setTickBudget(std::chrono::milliseconds(TIMEOUT_MS));
+    w.run->setClock(std::move(owned));
+    w.run->setTickBudget(std::chrono::milliseconds(TIMEOUT_MS));
     return clock;
 }
 
@@ -197,13 +201,13 @@ zv::test::ManualClock* manualClockFor(const Window& w) {
 void runFor(const Window& w, zv::test::ManualClock* clock, double seconds, int stepMs) {
     for (int ms = stepMs; ms <= seconds * 1000; ms += stepMs) {
         clock->advance(stepMs);
-        QTRY_VERIFY_WITH_TIMEOUT(w.canvas->status().time >= ms / 1000.0f, TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(w.run->status().time >= ms / 1000.0f, TIMEOUT_MS);
     }
 }
 
 // Back to the panel's defaults, a chain hanging straight, the view hidden and the real clock.
 void restore(const Window& w) {
-    if (w.canvas->running()) {
+    if (w.run->running()) {
         QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
     }
     if (w.dock->isVisible()) {
@@ -214,8 +218,8 @@ void restore(const Window& w) {
     w.dock->findChild<QTabWidget*>()->setCurrentIndex(0);
     w.panel->setDefault();
     w.canvas->setSetupDeflections(std::vector<float>(zv::Interface::DEFAULT_SEGMENT_COUNT + 1, 0));
-    w.canvas->setClock(std::make_unique<zv::test::ManualClock>());
-    w.canvas->driver().setTickBudget(std::chrono::milliseconds(1000 / 30));
+    w.run->setClock(std::make_unique<zv::test::ManualClock>());
+    w.run->setTickBudget(std::chrono::milliseconds(1000 / 30));
 }
 
 class AnalysisViewTest : public QObject {
@@ -374,15 +378,15 @@ private slots:
         // behind the clock for good.
         auto owned = std::make_unique<zv::test::ManualClock>();
         zv::test::ManualClock* clock = owned.get();
-        w.canvas->setClock(std::move(owned));
-        w.canvas->driver().setTickBudget(std::chrono::milliseconds(TIMEOUT_MS));
+        w.run->setClock(std::move(owned));
+        w.run->setTickBudget(std::chrono::milliseconds(TIMEOUT_MS));
         QTest::mouseClick(w.button("Start"), Qt::LeftButton);
         QVERIFY(!excite->isEnabled());
         zv::RunAnalysis::Snapshot s;
         double lowestShare = 1;
         for (int ms = CLOCK_STEP_MS; ms <= RUN_SECONDS * 1000; ms += CLOCK_STEP_MS) {
             clock->advance(CLOCK_STEP_MS);
-            w.canvas->update();
+            w.run->tick();
             s = latest(*w.dock);
             QCOMPARE(s.current.time, ms / 1000.0);
             QCOMPARE(s.modeEnergies.size(), static_cast<std::size_t>(segments));
@@ -407,7 +411,7 @@ private slots:
 
         QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
         QVERIFY(excite->isEnabled());
-        w.canvas->setClock(std::make_unique<zv::test::ManualClock>());
+        w.run->setClock(std::make_unique<zv::test::ManualClock>());
         QTest::mouseClick(w.analysisButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
         w.choose("Euler");
@@ -437,13 +441,13 @@ private slots:
 
         zv::test::ManualClock* clock = manualClockFor(w);
         QTest::mouseClick(w.button("Start"), Qt::LeftButton);
-        for (int s = 1; s <= 400 && !w.canvas->status().diverged; ++s) {
+        for (int s = 1; s <= 400 && !w.run->status().diverged; ++s) {
             clock->advance(1000);
             QTRY_VERIFY_WITH_TIMEOUT(
-                w.canvas->status().diverged || w.canvas->status().time >= static_cast<float>(s),
+                w.run->status().diverged || w.run->status().time >= static_cast<float>(s),
                 TIMEOUT_MS);
         }
-        QVERIFY(w.canvas->status().diverged);
+        QVERIFY(w.run->status().diverged);
         auto* total = partNamed<QLabel>(*w.dock, "Total");
         QVERIFY(total != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(total->text().contains("e+"), TIMEOUT_MS);
@@ -668,7 +672,7 @@ private slots:
         QVERIFY(w.exciteButton()->isEnabled());
 
         w.canvas->start();
-        QVERIFY(w.canvas->running());
+        QVERIFY(w.run->running());
         QVERIFY(!w.exciteButton()->isEnabled());
         QVERIFY2(caption->text().startsWith("This run"), qPrintable(caption->text()));
 
@@ -714,12 +718,12 @@ private slots:
         for (const QString& click : clicks) {
             QTest::mouseClick(click == "Slower" ? slower : faster, Qt::LeftButton);
         }
-        QCOMPARE(w.canvas->driver().timeScale(), scale);
+        QCOMPARE(w.run->timeScale(), scale);
         QCOMPARE(speed->text(), shown);
         QCOMPARE(slower->isEnabled(), scale > zv::RunDriver::SLOWEST);
         QCOMPARE(faster->isEnabled(), scale < zv::RunDriver::FASTEST);
 
-        w.canvas->driver().setTimeScale(1.0);
+        w.run->setTimeScale(1.0);
         QCOMPARE(speed->text(), QString("Real time"));
         restore(w);
     }
@@ -746,10 +750,10 @@ private slots:
         manualClockFor(w);
 
         QTest::keyClick(w.main->windowHandle(), Qt::Key_Space);
-        QCOMPARE(w.canvas->status().state, zv::RunStatus::State::Running);
+        QCOMPARE(w.run->status().state, zv::RunStatus::State::Running);
         QVERIFY(w.dock->isVisible());
         QTest::keyClick(w.main->windowHandle(), Qt::Key_Space);
-        QCOMPARE(w.canvas->status().state, zv::RunStatus::State::Paused);
+        QCOMPARE(w.run->status().state, zv::RunStatus::State::Paused);
         QVERIFY(w.dock->isVisible());
         restore(w);
     }

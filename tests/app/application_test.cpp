@@ -13,12 +13,12 @@
 #include <QVariant>
 #include <QtTest>
 
-#include "support/manual_clock.h"
 #include "../view/canvas_peer.h"
 #include "../view/gl_driver_pin.h"
 #include "app/central_widget.h"
 #include "app/help_window.h"
 #include "panel/interface.h"
+#include "support/manual_clock.h"
 #include "view/canvas.h"
 #include "view/status_readout.h"
 #include "zv/version.h"
@@ -54,21 +54,23 @@ struct CanvasValues {
           density = 0, step = 0, scale = 0;
     int integrator = -1, precision = -1;
 
-    static CanvasValues of(zv::Canvas& c) {
+    static CanvasValues of(zv::CentralWidget& central) {
+        const zv::Canvas& c = central.view();
+        const zv::Setup& held = central.setupModel().setup();
         const zv::Pendulum& setup = zv::CanvasPeer::setupPendulum(c);
         CanvasValues v;
         v.segments = setup.segmentCnt();
         v.length = setup.length();
         v.mass = setup.mass();
         v.radius = setup.radius();
-        v.angFrequency = c.driver().settings().angFrequency;
-        v.amplitude = c.driver().settings().amplitude;
-        v.viscosity = c.driver().settings().viscosity;
-        v.density = c.driver().settings().density;
-        v.step = c.driver().settings().step;
+        v.angFrequency = held.angFrequency;
+        v.amplitude = held.amplitude;
+        v.viscosity = held.viscosity;
+        v.density = held.density;
+        v.step = static_cast<float>(held.step());
         v.scale = zv::CanvasPeer::scale(c);
-        v.integrator = c.driver().settings().integratorKind;
-        v.precision = c.driver().settings().precisionKind;
+        v.integrator = static_cast<int>(held.method);
+        v.precision = static_cast<int>(held.precision);
         return v;
     }
 
@@ -180,19 +182,17 @@ private slots:
         QCOMPARE(controls->buttonWidget.parentWidget(), main->centralWidget());
     }
 
-    // In the central widget alone each panel signal of the run reaches exactly one canvas
-    // slot; in the window the analysis view follows the chain's count and length and the
-    // "Analysis" button, and its response page every input. Whether a run is active the view
-    // and its pages hear from the run itself, beside the canvas.
+    // Each panel signal of the run reaches exactly one canvas slot, in the central widget alone
+    // and in the window, where only the "Analysis" button reaches the window too: the analysis
+    // view and its response page follow the set-up model, which the canvas's slots write,
+    // beside the canvas. Whether a run is active the view hears from the run itself, beside the
+    // canvas.
     void everyPanelSignalReachesExactlyOneCanvasSlot() {
         zv::CentralWidget central;
         const zv::Interface* panel = central.findChild<zv::Interface*>();
         QVERIFY(panel != nullptr);
         const zv::Interface* windowPanel = mainWindow()->findChild<zv::Interface*>();
         QVERIFY(windowPanel != nullptr);
-        const QSet<QByteArray> analysisHears{"segmentCountChanged(int)",
-                                             "segmentLengthChanged(float)",
-                                             "analysisToggled(bool)"};
         const QMetaObject& meta = zv::Interface::staticMetaObject;
         int signalCount = 0;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
@@ -203,21 +203,18 @@ private slots:
             ++signalCount;
             const QByteArray signature = method.methodSignature();
             const bool toCanvas = signature != "analysisToggled(bool)";
-            const bool toAnalysis = analysisHears.contains(signature);
-            const bool toResponse = signature != "analysisToggled(bool)" &&
-                                    signature != "pause()" && signature != "start()" &&
-                                    signature != "stop()";
             // "2" marks a signal in the text form that receivers() takes.
             QCOMPARE(SignalReceivers::count(*panel, "2" + signature), toCanvas ? 1 : 0);
-            QCOMPARE(SignalReceivers::count(*windowPanel, "2" + signature),
-                     int(toCanvas) + int(toAnalysis) + int(toResponse));
+            QCOMPARE(SignalReceivers::count(*windowPanel, "2" + signature), 1);
         }
         QCOMPARE(signalCount, 15);
-        const auto* centralCanvas = central.findChild<zv::Canvas*>();
-        const auto* windowCanvas = mainWindow()->findChild<zv::Canvas*>();
-        QVERIFY(centralCanvas != nullptr && windowCanvas != nullptr);
-        QCOMPARE(SignalReceivers::count(centralCanvas->driver(), "2runChanged()"), 1);
-        QCOMPARE(SignalReceivers::count(windowCanvas->driver(), "2runChanged()"), 2);
+        auto* windowCentral = mainWindow()->findChild<zv::CentralWidget*>();
+        QVERIFY(windowCentral != nullptr);
+        // The canvas; in the window the dock and its response page too.
+        QCOMPARE(SignalReceivers::count(central.setupModel(), "2changed()"), 1);
+        QCOMPARE(SignalReceivers::count(windowCentral->setupModel(), "2changed()"), 3);
+        QCOMPARE(SignalReceivers::count(central.run(), "2runChanged()"), 1);
+        QCOMPARE(SignalReceivers::count(windowCentral->run(), "2runChanged()"), 2);
     }
 
     // Built and wired but never shown: the broadcast has already replaced the model's defaults.
@@ -232,13 +229,14 @@ private slots:
         QCOMPARE(setup.mass(), 1.0f);
         QCOMPARE(setup.radius(), 0.25f);
         QCOMPARE(zv::CanvasPeer::scale(*view), 100.0f / 6.0f);
-        QCOMPARE(view->driver().settings().angFrequency, 20.0f);
-        QCOMPARE(view->driver().settings().amplitude, 0.0f);
-        QCOMPARE(view->driver().settings().viscosity, 0.0f);
-        QCOMPARE(view->driver().settings().density, 0.0f);
-        QCOMPARE(view->driver().settings().integratorKind, 0);
-        QCOMPARE(view->driver().settings().precisionKind, 0);
-        QCOMPARE(view->driver().settings().step, 0.001953125f);
+        const zv::Setup& held = central.setupModel().setup();
+        QCOMPARE(held.angFrequency, 20.0f);
+        QCOMPARE(held.amplitude, 0.0f);
+        QCOMPARE(held.viscosity, 0.0f);
+        QCOMPARE(held.density, 0.0f);
+        QVERIFY(held.method == zv::Method::Euler);
+        QVERIFY(held.precision == zv::Precision::Float);
+        QCOMPARE(held.step(), 0.001953125);
         QCOMPARE(zv::CanvasPeer::setupPositions(*view).size(), std::size_t{4});
         QCOMPARE(zv::CanvasPeer::setupPositions(*view).back().y, 6.0f);
     }
@@ -265,8 +263,7 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QVariant, value);
         zv::CentralWidget central;
-        zv::Canvas& view = central.view();
-        CanvasValues expected = CanvasValues::of(view);
+        CanvasValues expected = CanvasValues::of(central);
         bool found = false;
         for (QWidget* control : central.controls().findChildren<QWidget*>()) {
             if (control->accessibleName() != input) {
@@ -285,7 +282,7 @@ private slots:
         }
         QVERIFY(found);
         expected.set(input, value);
-        const CanvasValues held = CanvasValues::of(view);
+        const CanvasValues held = CanvasValues::of(central);
         QVERIFY2(held == expected,
                  qPrintable("held " + held.text() + ", expected " + expected.text()));
     }
@@ -365,7 +362,8 @@ private slots:
         QVERIFY(start && stop && pause && count && step);
         auto manual = std::make_unique<zv::test::ManualClock>();
         zv::test::ManualClock* clock = manual.get();
-        canvas.setClock(std::move(manual));
+        zv::RunDriver& run = central->run();
+        run.setClock(std::move(manual));
 
         // Explicit Euler on 128 segments at the coarsest step, from a slanted chain: diverged
         // within seconds.
@@ -377,23 +375,23 @@ private slots:
         }
         canvas.setSetupDeflections(slant);
         start->click();
-        for (int tick = 0; tick < 40 && !canvas.frozen(); ++tick) {
+        for (int tick = 0; tick < 40 && !run.frozen(); ++tick) {
             clock->advance(250);
-            canvas.update();
+            run.tick();
         }
-        QVERIFY(canvas.frozen());
+        QVERIFY(run.frozen());
         QTRY_VERIFY_WITH_TIMEOUT(!start->isEnabled() && !pause->isEnabled(), DISPLAY_TIMEOUT_MS);
         QVERIFY(stop->isEnabled());
-        QCOMPARE(zv::StatusReadout(canvas.status()).lines().first(), QStringLiteral("Frozen"));
-        QCOMPARE(zv::StatusReadout(canvas.status()).lines().size(), 2);
+        QCOMPARE(zv::StatusReadout(run.status()).lines().first(), QStringLiteral("Frozen"));
+        QCOMPARE(zv::StatusReadout(run.status()).lines().size(), 2);
 
         stop->click();
-        QVERIFY(!canvas.running());
+        QVERIFY(!run.running());
         QVERIFY(start->isEnabled());
         QVERIFY(!pause->isEnabled());
-        QCOMPARE(zv::StatusReadout(canvas.status()).lines().first(), QStringLiteral("Stopped"));
+        QCOMPARE(zv::StatusReadout(run.status()).lines().first(), QStringLiteral("Stopped"));
 
-        canvas.setClock(std::make_unique<zv::ElapsedRunClock>());
+        run.setClock(std::make_unique<zv::ElapsedRunClock>());
         panel.setDefault();
     }
 

@@ -12,6 +12,7 @@
 #include "../view/canvas_peer.h"
 #include "../view/frame_pixels.h"
 #include "../view/gl_driver_pin.h"
+#include "app/central_widget.h"
 #include "panel/interface.h"
 #include "view/canvas.h"
 
@@ -75,7 +76,9 @@ private slots:
         QVERIFY(window != nullptr);
         auto* canvas = window->findChild<zv::Canvas*>();
         auto* panel = window->findChild<zv::Interface*>();
-        QVERIFY(canvas != nullptr && panel != nullptr);
+        auto* central = window->findChild<zv::CentralWidget*>();
+        QVERIFY(canvas != nullptr && panel != nullptr && central != nullptr);
+        const zv::RunDriver& run = central->run();
         QPushButton* start = button(*panel, "Start");
         QPushButton* stop = button(*panel, "Stop");
         QPushButton* pause = button(*panel, "Pause");
@@ -122,7 +125,7 @@ private slots:
 
         // Start: the chain swings and the time bar moves.
         QTest::mouseClick(start, Qt::LeftButton);
-        QVERIFY(canvas->running());
+        QVERIFY(run.running());
         QTRY_VERIFY_WITH_TIMEOUT(chainArea(canvas->grabFramebuffer()) != chainArea(setup),
                                  RUN_TIMEOUT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(timeBar(canvas->grabFramebuffer()) != timeBar(setup),
@@ -130,7 +133,7 @@ private slots:
 
         // Pause: both freeze.
         QTest::mouseClick(pause, Qt::LeftButton);
-        QVERIFY(canvas->running());
+        QVERIFY(run.running());
         const QImage paused = canvas->grabFramebuffer();
         QTest::qWait(500);  // well over ten frames of a moving chain
         QCOMPARE(canvas->grabFramebuffer(), paused);
@@ -141,7 +144,7 @@ private slots:
 
         // Stop: the set-up chain again, with the time bar at zero.
         QTest::mouseClick(stop, Qt::LeftButton);
-        QVERIFY(!canvas->running());
+        QVERIFY(!run.running());
         QTRY_COMPARE_WITH_TIMEOUT(canvas->grabFramebuffer(), setup, EVENT_TIMEOUT_MS);
         QCOMPARE(zv::CanvasPeer::setupPendulum(*canvas).deflection(3), setupDeflection);
     }

@@ -8,16 +8,16 @@
 #include <memory>
 #include <vector>
 
-#include "support/integrator_factory.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
+#include "support/integrator_factory.h"
 
 // Every lane of a batch must give the single-chain engine's bits for its own equation: every
 // comparison here is exact, with no tolerance.
 
 namespace {
 
-using zv::BatchMethod;
+using zv::Method;
 using zv::PendulumODEFun;
 
 template <typename T>
@@ -54,9 +54,8 @@ Point<T> laneStart(int segments, int lane, T t0) {
 }
 
 template <typename T>
-std::unique_ptr<zv::Integrator<T>> singleIntegrator(BatchMethod method, T h) {
-    return zv::test::makeIntegrator(
-        method == BatchMethod::RK4 ? zv::test::Method::RK4 : zv::test::Method::Euler, h);
+std::unique_ptr<zv::Integrator<T>> singleIntegrator(Method method, T h) {
+    return zv::test::makeIntegrator(method, h);
 }
 
 // One lane's reference: the single-chain engine on the lane's equation.
@@ -66,7 +65,7 @@ struct Reference {
     Point<T> p;
     std::unique_ptr<zv::Integrator<T>> integrator;
 
-    Reference(const PendulumODEFun<T>& chain, const Point<T>& start, BatchMethod method, T h)
+    Reference(const PendulumODEFun<T>& chain, const Point<T>& start, Method method, T h)
         : f(std::make_unique<PendulumODEFun<T>>(chain)),
           p(start),
           integrator(singleIntegrator<T>(method, h)) {}
@@ -109,10 +108,10 @@ TYPED_TEST(PendulumBatchTest, EveryLaneStepsAsTheSingleChainEngine) {
     constexpr int LANES = Batch::LANE_COUNT;
     constexpr int STEPS = 3000;
     const T h = std::ldexp(T(1), -10);
-    for (const BatchMethod method : {BatchMethod::Euler, BatchMethod::RK4}) {
+    for (const Method method : {Method::Euler, Method::RK4}) {
         for (const int segments : {1, 2, 3, 9, 32, 128}) {
-            SCOPED_TRACE(::testing::Message() << (method == BatchMethod::RK4 ? "RK4" : "Euler")
-                                              << ", " << segments << " segments");
+            SCOPED_TRACE(::testing::Message() << (method == Method::RK4 ? "RK4" : "Euler") << ", "
+                                              << segments << " segments");
             Batch batch(segments, method, h);
             std::vector<Reference<T>> references;
             for (int lane = 0; lane < LANES; ++lane) {
@@ -144,11 +143,11 @@ TYPED_TEST(PendulumBatchTest, LanesReloadAndIdleIndependently) {
     constexpr int LANES = Batch::LANE_COUNT;
     constexpr int SEGMENTS = 9;
     const T h = std::ldexp(T(1), -9);
-    Batch batch(SEGMENTS, BatchMethod::RK4, h);
+    Batch batch(SEGMENTS, Method::RK4, h);
     std::vector<Reference<T>> references;
     for (int lane = 0; lane < LANES; ++lane) {
-        references.emplace_back(laneChain<T>(lane), laneStart<T>(SEGMENTS, lane, T(0)),
-                                BatchMethod::RK4, h);
+        references.emplace_back(laneChain<T>(lane), laneStart<T>(SEGMENTS, lane, T(0)), Method::RK4,
+                                h);
         batch.load(lane, *references.back().f, references.back().p);
     }
     const int idle = LANES - 1;
@@ -157,8 +156,8 @@ TYPED_TEST(PendulumBatchTest, LanesReloadAndIdleIndependently) {
     for (int step = 1; step <= 1500; ++step) {
         if (step == 700) {
             // Lane 1 takes lane 2's chain from lane 0's start, at a later time.
-            references[1] = Reference<T>(laneChain<T>(2), laneStart<T>(SEGMENTS, 0, T(0.75)),
-                                         BatchMethod::RK4, h);
+            references[1] =
+                Reference<T>(laneChain<T>(2), laneStart<T>(SEGMENTS, 0, T(0.75)), Method::RK4, h);
             batch.load(1, *references[1].f, references[1].p);
         }
         batch.advance();

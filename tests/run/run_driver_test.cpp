@@ -20,14 +20,14 @@
 #include <QThread>
 #include <QtTest>
 
-#include "support/catching_application.h"
-#include "support/manual_clock.h"
-#include "support/run_chain.h"
 #include "analysis/energy_balance.h"
 #include "analysis/normal_modes.h"
 #include "analysis/run_analysis.h"
 #include "run/run_notices.h"
 #include "run_driver_peer.h"
+#include "support/catching_application.h"
+#include "support/manual_clock.h"
+#include "support/run_chain.h"
 
 namespace {
 
@@ -57,43 +57,45 @@ const QString EVAL_MESSAGE = QStringLiteral(
     "ODESolution::eval(): Argument must not be smaller than in the last call and the initial "
     "argument.");
 
-// The kinds as the driver takes them.
-constexpr int EULER = 0;
-constexpr int RK4 = 1;
-constexpr int FLOAT = 0;
-constexpr int DOUBLE = 1;
+constexpr zv::Method EULER = zv::Method::Euler;
+constexpr zv::Method RK4 = zv::Method::RK4;
+constexpr zv::Precision FLOAT = zv::Precision::Float;
+constexpr zv::Precision DOUBLE = zv::Precision::Double;
 
-// The panel's words for a kind.
-int kindOf(const QString& text) {
-    return text == "RK4" || text == "Double" ? 1 : 0;
+// The panel's words for a method and a precision.
+zv::Method methodOf(const QString& text) {
+    return text == "RK4" ? RK4 : EULER;
+}
+zv::Precision precisionOf(const QString& text) {
+    return text == "Double" ? DOUBLE : FLOAT;
 }
 
-// The settings of `chain` for the driver's next fresh start, at STEP; the chain itself, as a
-// fresh start takes it.
-RunDriver::Chain setUp(RunDriver& driver, const Chain& chain) {
-    driver.setAngFrequency(chain.angFrequency);
-    driver.setAmplitude(chain.amplitude);
-    driver.setViscosity(chain.viscosity);
-    driver.setDensity(chain.density);
-    driver.setStep(STEP);
-    RunDriver::Chain run;
-    run.segmentCount = static_cast<unsigned int>(chain.segments);
-    run.segmentLength = chain.length;
-    run.nodeMass = chain.mass;
-    run.nodeRadius = chain.radius;
-    run.deflections = chain.deflections;
-    return run;
+// `chain` as a fresh start takes it, at STEP, by Euler in float.
+zv::Setup setUp(const Chain& chain) {
+    zv::Setup s;
+    s.segmentCount = chain.segments;
+    s.segmentLength = chain.length;
+    s.nodeMass = chain.mass;
+    s.nodeRadius = chain.radius;
+    s.deflections = chain.deflections;
+    s.angFrequency = chain.angFrequency;
+    s.amplitude = chain.amplitude;
+    s.viscosity = chain.viscosity;
+    s.density = chain.density;
+    s.stepExp = STEP_EXP;
+    return s;
 }
 
-// A chain of `segments` at rest, of the default build otherwise.
-RunDriver::Chain chainOf(int segments, float length, std::vector<float> deflections = {}) {
-    RunDriver::Chain chain;
-    chain.segmentCount = static_cast<unsigned int>(segments);
-    chain.segmentLength = length;
-    chain.deflections = deflections.empty()
-                            ? std::vector<float>(static_cast<std::size_t>(segments) + 1, 0.0f)
-                            : std::move(deflections);
-    return chain;
+// A chain of `segments` at rest, undriven, of the default build otherwise.
+zv::Setup chainOf(int segments, float length, std::vector<float> deflections = {}) {
+    zv::Setup s;
+    s.segmentCount = segments;
+    s.segmentLength = length;
+    s.deflections = deflections.empty()
+                        ? std::vector<float>(static_cast<std::size_t>(segments) + 1, 0.0f)
+                        : std::move(deflections);
+    s.angFrequency = 0.0f;
+    return s;
 }
 
 // Bound on a control call while the integration lags: a tick waits about a frame (33 ms), so a
@@ -188,12 +190,12 @@ CatchingApplication* catchingApp() {
     return CatchingApplication::instance();
 }
 
-// A driver on a clock the test moves, at the main window's frame rate, with the chain its next
+// A driver on a clock the test moves, at the main window's frame rate, with the set-up its next
 // fresh start takes.
 struct Rig {
     RunDriver driver{30};
     ManualClock* clock = nullptr;  // owned by the driver
-    RunDriver::Chain chain;
+    zv::Setup setup;
 
     Rig() {
         auto manual = std::make_unique<ManualClock>();
@@ -203,9 +205,9 @@ struct Rig {
         driver.setTickBudget(std::chrono::milliseconds(TICK_TIMEOUT_MS));
     }
 
-    void setUp(const Chain& c) { chain = ::setUp(driver, c); }
-    void setStepExp(int exp) { driver.setStep(1.0f / static_cast<float>(1 << exp)); }
-    void start() { driver.start(chain); }
+    void setUp(const Chain& c) { setup = ::setUp(c); }
+    void setStepExp(int exp) { setup.stepExp = exp; }
+    void start() { driver.start(setup); }
     // One tick on the test's thread; it finishes before the checks that follow.
     void tick() { driver.tick(); }
     std::vector<float> drawn() { return driver.shownDeflections(); }
@@ -271,8 +273,8 @@ private slots:
         const bool isDouble = precision == "Double";
         Rig rig;
         rig.setUp(CHAIN);
-        rig.driver.setIntegratorKind(kindOf(integrator));
-        rig.driver.setPrecisionKind(kindOf(precision));
+        rig.setup.method = methodOf(integrator);
+        rig.setup.precision = precisionOf(precision);
 
         rig.start();
         QVERIFY(rig.driver.running());
@@ -286,7 +288,7 @@ private slots:
                                                      : integrate<float>(CHAIN, rk4, STEP, 128);
         QTRY_VERIFY_WITH_TIMEOUT(rig.drawn() == expected, TICK_TIMEOUT_MS);
         QCOMPARE(rig.time(), 0.25f);
-        QCOMPARE(rig.driver.runChain().segmentCount, 3u);
+        QCOMPARE(rig.driver.runSetup().segmentCount, 3);
         rig.driver.stop();
     }
 
@@ -295,8 +297,8 @@ private slots:
     void shownChainFollowsTheEquationsBetweenPoints() {
         Rig rig;
         rig.setUp(CHAIN);
-        rig.driver.setIntegratorKind(RK4);
-        rig.driver.setPrecisionKind(DOUBLE);
+        rig.setup.method = RK4;
+        rig.setup.precision = DOUBLE;
         rig.start();
         rig.clock->advance(300);  // 153.6 steps: between two points
         rig.tick();
@@ -330,7 +332,7 @@ private slots:
         QFETCH(bool, pauseTwice);
         Rig rig;
         rig.setUp(CHAIN);
-        rig.driver.setIntegratorKind(RK4);
+        rig.setup.method = RK4;
         rig.start();
         rig.clock->advance(3000);
         rig.tick();
@@ -385,14 +387,14 @@ private slots:
     void precisionChosenBeforeAFreshStartTakesOver() {
         Rig rig;
         rig.setUp(CHAIN);
-        rig.driver.setPrecisionKind(DOUBLE);
+        rig.setup.precision = DOUBLE;
         rig.start();
         rig.clock->advance(250);
         rig.tick();
         QVERIFY(RunDriverPeer::doubleSolution(rig.driver).buffering());
         rig.driver.stop();
 
-        rig.driver.setPrecisionKind(FLOAT);
+        rig.setup.precision = FLOAT;
         rig.start();
         QVERIFY(RunDriverPeer::floatSolution(rig.driver).buffering());
         QVERIFY(!RunDriverPeer::doubleSolution(rig.driver).running());
@@ -472,8 +474,8 @@ private slots:
         Recorder recorder;
         rig.driver.addRunListener(&recorder);
         rig.setUp(CHAIN);
-        rig.driver.setIntegratorKind(RK4);
-        rig.driver.setPrecisionKind(DOUBLE);
+        rig.setup.method = RK4;
+        rig.setup.precision = DOUBLE;
         QCOMPARE(rig.driver.status().state, State::Stopped);
 
         rig.start();
@@ -484,8 +486,8 @@ private slots:
         QCOMPARE(setup.chain.segmentLength, double(CHAIN.length));
         QCOMPARE(setup.chain.angFrequency, double(CHAIN.angFrequency));
         QCOMPARE(setup.chain.density, double(CHAIN.density));
-        QCOMPARE(setup.integratorKind, 1);
-        QCOMPARE(setup.precisionKind, 1);
+        QVERIFY(setup.method == zv::Method::RK4);
+        QVERIFY(setup.precision == zv::Precision::Double);
         QCOMPARE(setup.step, double(STEP));
         // The state the run starts from: the set-up deflections, at rest.
         QCOMPARE(setup.initialState.size(), 2 * CHAIN.deflections.size());
@@ -524,7 +526,7 @@ private slots:
     // frame or two instead of waiting for the producer.
     void slowIntegrationRunsInSlowMotionAndButtonsAnswer() {
         RunDriver driver(30);
-        const RunDriver::Chain chain = setUp(driver, CHAIN);
+        const zv::Setup chain = setUp(CHAIN);
         driver.wrapEquation([](std::unique_ptr<zv::ODEFun<float>> f) {
             return std::unique_ptr<zv::ODEFun<float>>(new SlowEquation<float>(std::move(f)));
         });
@@ -610,9 +612,9 @@ private slots:
         for (int i = 0; i <= SEGMENTS; ++i) {
             setup.push_back(0.01f * static_cast<float>(i));
         }
-        rig.chain = chainOf(SEGMENTS, 1.0f, setup);
-        rig.driver.setIntegratorKind(EULER);
-        rig.driver.setPrecisionKind(kindOf(precision));
+        rig.setup = chainOf(SEGMENTS, 1.0f, setup);
+        rig.setup.method = EULER;
+        rig.setup.precision = precisionOf(precision);
         rig.setStepExp(6);
         rig.start();
 
@@ -689,10 +691,10 @@ private slots:
         const std::vector<double> mode2 = zv::NormalModes(chain.segments, chain.length)
                                               .shape(1, zv::NormalModes::EXCITATION_FRACTION);
         chain.deflections.assign(mode2.begin(), mode2.end());
-        const RunDriver::Chain runChain = setUp(driver, chain);
-        driver.setIntegratorKind(RK4);
-        driver.setPrecisionKind(DOUBLE);
-        driver.setStep(1.0f / 4096.0f);
+        zv::Setup runChain = setUp(chain);
+        runChain.method = RK4;
+        runChain.precision = DOUBLE;
+        runChain.stepExp = 12;
         zv::RunAnalysis analysis;
         analysis.setActive(true);
         driver.addRunListener(&analysis);
@@ -755,7 +757,7 @@ private slots:
         Rig rig;
         QSignalSpy frozen(&rig.driver, &zv::RunDriver::runFrozen);
         rig.setUp(CHAIN);
-        rig.driver.setIntegratorKind(kindOf(integrator));
+        rig.setup.method = methodOf(integrator);
         rig.driver.wrapEquation([](std::unique_ptr<zv::ODEFun<float>> f) {
             return std::unique_ptr<zv::ODEFun<float>>(new NanFrom<float>(std::move(f), 0.6f));
         });
@@ -797,9 +799,9 @@ private slots:
         QSignalSpy frozen(&rig.driver, &zv::RunDriver::runFrozen);
         const std::vector<double> mode =
             zv::NormalModes(SEGMENTS, LENGTH).shape(0, zv::NormalModes::EXCITATION_FRACTION);
-        rig.chain = chainOf(SEGMENTS, LENGTH, std::vector<float>(mode.begin(), mode.end()));
-        rig.driver.setIntegratorKind(EULER);
-        rig.driver.setPrecisionKind(FLOAT);
+        rig.setup = chainOf(SEGMENTS, LENGTH, std::vector<float>(mode.begin(), mode.end()));
+        rig.setup.method = EULER;
+        rig.setup.precision = FLOAT;
         rig.setStepExp(6);
         // Half the view's width at the chain's scale, in metres from the centre line: the
         // canvas in the main window is 130·600/720 drawing units wide, and the chain 100 long.
@@ -836,13 +838,13 @@ private slots:
     void undampedResonanceRunsForMinutesUnflagged() {
         constexpr int SECONDS = 600;
         Rig rig;
-        rig.chain = chainOf(1, 1.0f);
-        rig.driver.setAmplitude(0.5f);
-        rig.driver.setAngFrequency(std::sqrt(9.81f));
-        rig.driver.setViscosity(0.0f);
-        rig.driver.setDensity(0.0f);
-        rig.driver.setIntegratorKind(RK4);
-        rig.driver.setPrecisionKind(DOUBLE);
+        rig.setup = chainOf(1, 1.0f);
+        rig.setup.amplitude = 0.5f;
+        rig.setup.angFrequency = std::sqrt(9.81f);
+        rig.setup.viscosity = 0.0f;
+        rig.setup.density = 0.0f;
+        rig.setup.method = RK4;
+        rig.setup.precision = DOUBLE;
         rig.setStepExp(7);
         rig.start();
         float widest = 0.0f;
@@ -894,7 +896,7 @@ private slots:
         rig.driver.addRunListener(&listener);
         QSignalSpy changed(&rig.driver, &RunDriver::timeScaleChanged);
         rig.setUp(CHAIN);
-        rig.driver.setIntegratorKind(RK4);
+        rig.setup.method = RK4;
         rig.driver.setTimeScale(scale);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().toDouble(), scale);
@@ -937,7 +939,7 @@ private slots:
         rig.clock->advance(3000);
         rig.driver.slower();
         rig.driver.slower();
-        rig.driver.start(rig.chain);
+        rig.driver.start(rig.setup);
         rig.clock->advance(1000);
         rig.tick();
         QCOMPARE(rig.time(), 2.5f);

@@ -12,7 +12,7 @@ using zv::RunSetup;
 RunSetup setupOf(int segments, int precisionKind) {
     RunSetup s;
     s.chain.segmentCount = segments;
-    s.precisionKind = precisionKind;
+    s.precision = precisionKind == 1 ? zv::Precision::Double : zv::Precision::Float;
     return s;
 }
 

@@ -10,10 +10,13 @@
 
 #include <QPoint>
 
-#include "view/canvas_peer.h"
 #include "manual_clock.h"
+#include "run/frame_rate.h"
+#include "run/run_driver.h"
+#include "run/setup_model.h"
 #include "run_chain.h"
 #include "view/canvas.h"
+#include "view/canvas_peer.h"
 
 namespace zv::test {
 
@@ -47,33 +50,51 @@ inline void setUp(Canvas& canvas, const Chain& chain) {
     canvas.setSetupDeflections(chain.deflections);
 }
 
+// One segment of 1 m with nodes of radius 0.2 m: the bottom node at (0, 100), drawn as a disc of
+// radius 20.
+inline void setUpOneSegment(Canvas& canvas) {
+    canvas.setSegmentCnt(1);
+    canvas.setSegmentLength(1.0f);
+    canvas.setNodeRadius(0.2f);
+}
+
+// A set-up model and a run with the canvas that draws them, as the central widget builds them,
+// the canvas not yet shown.
+struct CanvasStack {
+    SetupModel model;
+    RunDriver run{FRAME_RATE};
+    Canvas canvas{run, model};
+};
+
 // A canvas at the main window's size on a manual clock, not yet shown. A tick budget, if given,
 // is the longest a tick waits for the integration: tests that check exact run times give a
 // generous one, so that a loaded machine does not turn them into slow motion.
 struct CanvasRig {
-    Canvas canvas{30, nullptr};
-    ManualClock* clock = nullptr;  // owned by the canvas's driver
+    SetupModel model;
+    RunDriver run{FRAME_RATE};
+    Canvas canvas{run, model};
+    ManualClock* clock = nullptr;  // owned by the driver
 
     explicit CanvasRig(std::optional<std::chrono::milliseconds> tickBudget = std::nullopt) {
         auto manual = std::make_unique<ManualClock>();
         clock = manual.get();
-        canvas.setClock(std::move(manual));
+        run.setClock(std::move(manual));
         if (tickBudget) {
-            canvas.driver().setTickBudget(*tickBudget);
+            run.setTickBudget(*tickBudget);
         }
         canvas.setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
     }
 
     // One tick on the test's thread; it finishes before the checks that follow.
-    void tick() { canvas.update(); }
+    void tick() { run.tick(); }
     // The clock moved to `ms` since the start, then one tick.
     void tickAt(std::int64_t ms) {
         clock->advance(ms - clock->elapsed());
-        canvas.update();
+        run.tick();
     }
     // The chain and the run time that the canvas paints.
     Pendulum drawn() { return CanvasPeer::currentPendulum(canvas); }
-    float time() { return canvas.driver().shownTime(); }
+    float time() { return run.shownTime(); }
 };
 
 }  // namespace zv::test

@@ -3,11 +3,12 @@
 
 #include <memory>
 
+#include "numerics/method.h"
 #include "numerics/ode.h"
 
 namespace zv::test {
 
-enum class Method { Euler, RK4 };
+using zv::Method;
 
 inline const char* nameOf(Method method) {
     return method == Method::Euler ? "Euler" : "RK4";

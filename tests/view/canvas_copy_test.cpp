@@ -13,9 +13,9 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "support/canvas_rig.h"
 #include "canvas_peer.h"
 #include "gl_driver_pin.h"
+#include "support/canvas_rig.h"
 
 namespace {
 
@@ -96,7 +96,8 @@ private slots:
 
     // The canvas tells what it shows and how to use it, shortcuts included.
     void describesItselfAndItsKeys() {
-        Canvas canvas(30, nullptr);
+        zv::test::CanvasStack stack;
+        const Canvas& canvas = stack.canvas;
         QVERIFY(!canvas.accessibleName().isEmpty());
         QVERIFY(!canvas.accessibleDescription().isEmpty());
         for (const char* part :

@@ -14,10 +14,10 @@
 #include <QtTest>
 
 #include "../run/run_driver_peer.h"
-#include "support/canvas_rig.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
+#include "support/canvas_rig.h"
 
 // The canvas as the view of its run: what it paints of the run and when, and what its slots
 // change of the run and the set-up. The run itself (times, states, pace, freezing, listeners,
@@ -48,12 +48,14 @@ struct Rig : CanvasRig {
 // The run time the canvas shows at each of its paint events, read as the event arrives.
 class PaintedTimes : public QObject {
 public:
-    explicit PaintedTimes(Canvas& canvas) : canvas(canvas) { canvas.installEventFilter(this); }
+    PaintedTimes(Canvas& canvas, const zv::RunDriver& run) : canvas(canvas), run(run) {
+        canvas.installEventFilter(this);
+    }
     ~PaintedTimes() override { canvas.removeEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &canvas && event->type() == QEvent::Paint) {
-            times.push_back(canvas.driver().shownTime());
+            times.push_back(run.shownTime());
         }
         return false;
     }
@@ -62,6 +64,7 @@ public:
 
 private:
     Canvas& canvas;
+    const zv::RunDriver& run;
 };
 
 class CanvasDriverTest : public QObject {
@@ -79,7 +82,7 @@ private slots:
         rig.canvas.start();
         // The run started it.
         CanvasPeer::frameTimer(rig.canvas).stop();
-        PaintedTimes painted(rig.canvas);
+        PaintedTimes painted(rig.canvas, rig.run);
         for (int k = 1; k <= 5; ++k) {
             rig.clock->advance(40);
             rig.tick();
@@ -103,8 +106,8 @@ private slots:
         VERIFY_PIXEL(rig.canvas.grabFramebuffer(), barPixel(20), WHITE);
 
         rig.canvas.stop();
-        QVERIFY(!rig.canvas.running());
-        QVERIFY(!zv::RunDriverPeer::floatSolution(rig.canvas.driver()).running());
+        QVERIFY(!rig.run.running());
+        QVERIFY(!zv::RunDriverPeer::floatSolution(rig.run).running());
         // A run never writes the set-up chain.
         QCOMPARE(deflectionsOf(CanvasPeer::setupPendulum(rig.canvas)), CHAIN.deflections);
         const QImage stopped = rig.canvas.grabFramebuffer();
@@ -160,7 +163,8 @@ private slots:
     void runKeepsItsDrawingScale() {
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
-        rig.canvas.start();  // the default chain at rest: one segment, bottom node at 100
+        setUpOneSegment(rig.canvas);
+        rig.canvas.start();  // at rest: one segment, bottom node at 100
         rig.tick();
         rig.canvas.setSegmentCnt(4);  // a set-up scale of 25
         const QImage image = rig.canvas.grabFramebuffer();
@@ -178,24 +182,25 @@ private slots:
 #endif
         Rig rig;
         QVERIFY(QTest::qWaitForWindowExposed(&rig.canvas));
+        setUpOneSegment(rig.canvas);
         rig.canvas.setStepExp(16);
-        rig.canvas.start();  // the default chain, Euler, Float
+        rig.canvas.start();  // Euler, Float
         // 2^24 points to integrate and pass. A tick that runs out of time moves the run's start
         // on: the clock moves past the limit again before each tick, so that every tick asks
         // for a time beyond it.
         QElapsedTimer wall;
         wall.start();
-        while (!rig.canvas.limitReached() && wall.elapsed() < LIMIT_TIMEOUT_MS) {
+        while (!rig.run.limitReached() && wall.elapsed() < LIMIT_TIMEOUT_MS) {
             rig.clock->advance(257000);
             rig.tick();
         }
-        QVERIFY(rig.canvas.limitReached());
+        QVERIFY(rig.run.limitReached());
         QCOMPARE(rig.time(), 256.0f);
-        QCOMPARE(zv::RunDriverPeer::limitNotice(rig.canvas.driver()),
+        QCOMPARE(zv::RunDriverPeer::limitNotice(rig.run),
                  QStringLiteral("Single-precision time limit reached at 256 s: the simulated time "
                                 "can no longer advance with this step. Press Stop, choose "
                                 "\"Double\" precision or a coarser step, then Start."));
-        QVERIFY(rig.canvas.running());
+        QVERIFY(rig.run.running());
 
         // Frozen: later ticks return at once and change nothing.
         const std::vector<float> frozen = deflectionsOf(rig.drawn());
@@ -218,15 +223,15 @@ private slots:
         VERIFY_PIXEL(next, barPixel(20), BLACK);  // 256 s: a whole number of 2 s periods
 
         rig.canvas.stop();
-        QVERIFY(!rig.canvas.running());
-        QVERIFY(!rig.canvas.limitReached());
+        QVERIFY(!rig.run.running());
+        QVERIFY(!rig.run.limitReached());
         const QImage stopped = rig.canvas.grabFramebuffer();
         VERIFY_PIXEL(stopped, corner, BACKGROUND);
         VERIFY_PIXEL(stopped, toPixel(8, 5), BLACK);
 
         rig.canvas.start();
         rig.tick();
-        QVERIFY(!rig.canvas.limitReached());
+        QVERIFY(!rig.run.limitReached());
         QCOMPARE(rig.time(), 0.0f);
         rig.canvas.stop();
     }
@@ -286,22 +291,22 @@ private slots:
             rig.canvas.setStepExp(6);
         }
         if (run != "stopped") {
-            QSignalSpy frozen(&rig.canvas, &Canvas::runFrozen);
+            QSignalSpy frozen(&rig.run, &zv::RunDriver::runFrozen);
             rig.canvas.start();
-            for (int tick = 0; tick < 40 && !rig.canvas.frozen(); ++tick) {
+            for (int tick = 0; tick < 40 && !rig.run.frozen(); ++tick) {
                 rig.clock->advance(250);
                 rig.tick();
             }
             if (run == "paused") {
                 rig.canvas.pause();
             } else {
-                QVERIFY(rig.canvas.frozen());
+                QVERIFY(rig.run.frozen());
                 QTRY_COMPARE_WITH_TIMEOUT(frozen.count(), 1, TICK_TIMEOUT_MS);
             }
         }
         QTest::qWait(SETTLE_MS);
 
-        PaintedTimes painted(rig.canvas);
+        PaintedTimes painted(rig.canvas, rig.run);
         QTest::qWait(QUIET_MS);
         QCOMPARE(painted.times.size(), std::size_t{0});
 

@@ -23,18 +23,19 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "support/manual_clock.h"
 #include "app/application.h"
+#include "app/central_widget.h"
 #include "app/entry.h"
 #include "canvas_peer.h"
 #include "gl_driver_pin.h"
+#include "support/manual_clock.h"
 
 namespace {
 
-zv::Canvas* findCanvas() {
+zv::CentralWidget* findCentral() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* canvas = window->findChild<zv::Canvas*>()) {
-            return canvas;
+        if (auto* central = window->findChild<zv::CentralWidget*>()) {
+            return central;
         }
     }
     return nullptr;
@@ -73,8 +74,8 @@ private:
 };
 
 template <typename T>
-void plantThrowingEquation(zv::Canvas& canvas, int failAt) {
-    canvas.driver().wrapEquation(zv::RunDriver::EquationWrap<T>(
+void plantThrowingEquation(zv::RunDriver& run, int failAt) {
+    run.wrapEquation(zv::RunDriver::EquationWrap<T>(
         [failAt](std::unique_ptr<zv::ODEFun<T>> f) -> std::unique_ptr<zv::ODEFun<T>> {
             return std::make_unique<ThrowingEquation<T>>(std::move(f), failAt);
         }));
@@ -86,21 +87,23 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     return zv::runEntry(argc, argv, [&mode](zv::Application& app) {
         zv::test::keepGlDriverLoaded();
-        zv::Canvas* canvas = findCanvas();
+        zv::CentralWidget* central = findCentral();
+        zv::Canvas* canvas = &central->view();
+        zv::RunDriver* run = &central->run();
         auto owned = std::make_unique<zv::test::ManualClock>();
         zv::test::ManualClock* clock = owned.get();
-        canvas->setClock(std::move(owned));
+        run->setClock(std::move(owned));
         if (mode != "tick") {
             // The panel's first step is 2^-9 s: 256 steps make 0.5 s.
             const int failAt = mode == "producer" ? 256 : 0;
-            plantThrowingEquation<float>(*canvas, failAt);
-            plantThrowingEquation<double>(*canvas, failAt);
+            plantThrowingEquation<float>(*run, failAt);
+            plantThrowingEquation<double>(*run, failAt);
         }
         canvas->start();
         auto* poll = new QTimer(&app);
-        QObject::connect(poll, &QTimer::timeout, &app, [canvas, clock, poll, mode] {
+        QObject::connect(poll, &QTimer::timeout, &app, [canvas, run, clock, poll, mode] {
             if (mode == "tick") {
-                if (canvas->driver().shownTime() >= 2.0f) {
+                if (run->shownTime() >= 2.0f) {
                     poll->stop();
                     clock->advance(-1000);
                     return;

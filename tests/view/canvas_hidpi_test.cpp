@@ -13,6 +13,7 @@
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
+#include "support/canvas_rig.h"
 
 namespace {
 
@@ -64,7 +65,11 @@ private slots:
     void pictureFillsTheCanvas() {
         QFETCH(QPointF, at);
         QFETCH(QColor, color);
-        Canvas canvas(30, nullptr);
+        zv::test::CanvasStack stack;
+        Canvas& canvas = stack.canvas;
+        canvas.setSegmentCnt(1);
+        canvas.setSegmentLength(1.0f);
+        canvas.setNodeRadius(0.2f);
         canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
         QVERIFY(QTest::qWaitForWindowExposed(&canvas));
@@ -79,7 +84,8 @@ private slots:
     // The pointer, in logical pixels, picks the node drawn under it and drags it there.
     void dragMovesTheNodeUnderThePointer() {
         MoveWatch watch;
-        Canvas canvas(30, nullptr);
+        zv::test::CanvasStack stack;
+        Canvas& canvas = stack.canvas;
         canvas.setSegmentCnt(3);
         canvas.setSegmentLength(2.0f);
         canvas.setNodeRadius(0.25f);

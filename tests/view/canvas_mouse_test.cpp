@@ -15,10 +15,10 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "support/canvas_rig.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
+#include "support/canvas_rig.h"
 
 namespace {
 
@@ -290,8 +290,9 @@ private slots:
     // to swing to: the chain stays as it is.
     void dragOntoTheNodeAboveLeavesTheChain() {
         Rig rig;
-        CanvasPeer::setupPendulum(rig.canvas).setDeflection(1, 0.5f);
-        rig.canvas.setSegmentLength(LENGTH);  // refreshes the positions
+        std::vector<float> shape = rig.deflections();
+        shape[1] = 0.5f;
+        rig.canvas.setSetupDeflections(shape);
         const std::vector<float> before = rig.deflections();
         CanvasPeer::holdIndex(rig.canvas) = 2;
         CanvasPeer::grabOffset(rig.canvas) = Vec(0.0f, 0.0f);
@@ -363,8 +364,10 @@ private slots:
         // widget of the same window.
         QWidget host;
         MoveWatch watch;
-        Canvas canvas(30, &host);
-        canvas.setClock(std::make_unique<zv::test::ManualClock>());
+        zv::SetupModel model;
+        zv::RunDriver run(zv::FRAME_RATE);
+        run.setClock(std::make_unique<zv::test::ManualClock>());
+        Canvas canvas(run, model, &host);
         canvas.setSegmentCnt(SEGMENTS);
         canvas.setSegmentLength(LENGTH);
         canvas.setNodeRadius(RADIUS);
@@ -394,7 +397,7 @@ private slots:
         } else {
             // The chain hangs at rest with the driver still: the node stays where it was.
             canvas.start();
-            canvas.update();
+            run.tick();
             VERIFY_PIXEL(canvas.grabFramebuffer(), bottom, WEIGHT_BLUE);
             if (what == "pause") {
                 canvas.pause();

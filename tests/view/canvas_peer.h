@@ -14,7 +14,7 @@
 namespace zv {
 
 struct CanvasPeer {
-    static Pendulum& setupPendulum(Canvas& c) { return c.setupPendulum; }
+    static const Pendulum& setupPendulum(const Canvas& c) { return c.setupPendulum; }
     static const std::vector<math::vector2<float>>& setupPositions(const Canvas& c) {
         return c.setupPositions;
     }

@@ -27,6 +27,7 @@
 
 #include "canvas_peer.h"
 #include "gl_driver_pin.h"
+#include "support/canvas_rig.h"
 #include "support/catching_application.h"
 
 namespace {
@@ -156,11 +157,12 @@ private slots:
     void randomOperationsKeepTheCanvasConsistent() {
         std::mt19937 random(SEED);
         Watchdog watchdog;
-        auto canvas = std::make_unique<Canvas>(30, nullptr);
-        canvas->setClock(std::make_unique<FastClock>());
+        auto stack = std::make_unique<zv::test::CanvasStack>();
+        Canvas* canvas = &stack->canvas;
+        stack->run.setClock(std::make_unique<FastClock>());
         canvas->setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas->show();
-        QVERIFY(QTest::qWaitForWindowExposed(canvas.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(canvas));
         canvas->setSegmentCnt(3);
         canvas->setSegmentLength(2.0f);
         canvas->setAmplitude(0.1f);
@@ -226,7 +228,7 @@ private slots:
                 case 3:
                     call("stop", [&] { canvas->stop(); });
                     state = State::Stopped;
-                    QVERIFY(!canvas->running());
+                    QVERIFY(!stack->run.running());
                     QVERIFY(SetUp::of(*canvas) == setUp);
                     if (!beforeStart.isNull()) {
                         ++framesCompared;
@@ -236,7 +238,7 @@ private slots:
                 case 4:
                 case 5:
                 case 6:
-                    call("tick", [&] { canvas->update(); });
+                    call("tick", [&] { stack->run.tick(); });
                     break;
                 case 7:
                     call("setSegmentCnt", [&] {
@@ -324,9 +326,9 @@ private slots:
             const std::vector<CatchingApplication::Caught> caught =
                 CatchingApplication::instance()->takeCaught();
             QVERIFY2(caught.empty(), caught.empty() ? "" : qPrintable(caught.front().message));
-            const zv::RunStatus status = canvas->status();
+            const zv::RunStatus status = stack->run.status();
             QCOMPARE(status.state, state);
-            QCOMPARE(canvas->running(), state != State::Stopped);
+            QCOMPARE(stack->run.running(), state != State::Stopped);
             if (state != State::Stopped) {
                 QVERIFY2(status.time >= lastTime,
                          qPrintable(QStringLiteral("operation %1: run time %2 after %3")
@@ -345,7 +347,7 @@ private slots:
         }
         call("stop", [&] { canvas->stop(); });
         QVERIFY(SetUp::of(*canvas) == setUp);
-        call("destroy", [&] { canvas.reset(); });
+        call("destroy", [&] { stack.reset(); });
 
         QString summary = QStringLiteral("%1 operations (seed %2):").arg(OPERATIONS).arg(SEED);
         for (const auto& [name, count] : counts) {

@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "support/canvas_rig.h"
-#include "support/manual_clock.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
+#include "support/canvas_rig.h"
+#include "support/manual_clock.h"
 #include "view/status_readout.h"
 
 namespace {
@@ -37,9 +37,10 @@ class CanvasTest : public QObject {
 private slots:
     void cleanupTestCase() { zv::test::keepGlDriverLoaded(); }
 
-    // The panel's fifteen in their order, then the time scale's two.
-    void metaObjectOffersTheFifteenSlotsInOrder() {
-        Canvas canvas(30, nullptr);
+    // The panel's fourteen in their order, then the time scale's two.
+    void metaObjectOffersThePanelsSlotsInOrder() {
+        CanvasStack stack;
+        Canvas& canvas = stack.canvas;
         const QMetaObject* meta = canvas.metaObject();
         QCOMPARE(meta->className(), "zv::Canvas");
         QStringList own;
@@ -51,7 +52,7 @@ private slots:
             }
         }
         QCOMPARE(own, QStringList(
-                          {"start()", "stop()", "pause()", "update()", "setSegmentCnt(int)",
+                          {"start()", "stop()", "pause()", "setSegmentCnt(int)",
                            "setSegmentLength(float)", "setNodeMass(float)", "setNodeRadius(float)",
                            "setAmplitude(float)", "setAngFrequency(float)", "setViscosity(float)",
                            "setDensity(float)", "setIntegrator(QString)", "setPrecision(QString)",
@@ -68,11 +69,11 @@ private slots:
 
     void setSegmentCntClearsDeflectionsAndRescales() {
         QFETCH(int, count);
-        Canvas canvas(30, nullptr);
+        CanvasStack stack;
+        Canvas& canvas = stack.canvas;
         canvas.setSegmentCnt(2);
         canvas.setSegmentLength(0.5f);
-        CanvasPeer::setupPendulum(canvas).setDeflection(1, 0.3f);
-        CanvasPeer::setupPendulum(canvas).setDeflection(2, 0.4f);
+        canvas.setSetupDeflections({0.0f, 0.3f, 0.4f});
 
         canvas.setSegmentCnt(count);
 
@@ -83,11 +84,15 @@ private slots:
         }
         QCOMPARE(CanvasPeer::scale(canvas), 100.0f / (static_cast<float>(count) * 0.5f));
         QCOMPARE(CanvasPeer::setupPositions(canvas), p.positions());
+        QCOMPARE(stack.model.setup().deflections, deflectionsOf(p));
     }
 
     void setSegmentLengthKeepsDeflections() {
-        Canvas canvas(30, nullptr);
-        CanvasPeer::setupPendulum(canvas).setDeflection(1, 1.2f);
+        CanvasStack stack;
+        Canvas& canvas = stack.canvas;
+        canvas.setSegmentCnt(1);
+        canvas.setSegmentLength(1.0f);
+        canvas.setSetupDeflections({0.0f, 1.2f});
 
         canvas.setSegmentLength(2.0f);
 
@@ -102,8 +107,10 @@ private slots:
     }
 
     void massAndRadiusKeepDeflectionsAndPositions() {
-        Canvas canvas(30, nullptr);
-        CanvasPeer::setupPendulum(canvas).setDeflection(1, 0.6f);
+        CanvasStack stack;
+        Canvas& canvas = stack.canvas;
+        canvas.setSegmentCnt(1);
+        canvas.setSetupDeflections({0.0f, 0.6f});
         canvas.setSegmentLength(1.0f);
         const auto positions = CanvasPeer::setupPositions(canvas);
 
@@ -119,15 +126,17 @@ private slots:
     }
 
     void driverAndFluidSlotsStoreTheirOwnValue() {
-        Canvas canvas(30, nullptr);
-        canvas.setAngFrequency(20.0f);
+        CanvasStack stack;
+        Canvas& canvas = stack.canvas;
+        canvas.setAngFrequency(21.0f);
         canvas.setAmplitude(0.5f);
         canvas.setViscosity(0.25f);
         canvas.setDensity(1000.0f);
-        QCOMPARE(canvas.driver().settings().angFrequency, 20.0f);
-        QCOMPARE(canvas.driver().settings().amplitude, 0.5f);
-        QCOMPARE(canvas.driver().settings().viscosity, 0.25f);
-        QCOMPARE(canvas.driver().settings().density, 1000.0f);
+        const zv::Setup& s = stack.model.setup();
+        QCOMPARE(s.angFrequency, 21.0f);
+        QCOMPARE(s.amplitude, 0.5f);
+        QCOMPARE(s.viscosity, 0.25f);
+        QCOMPARE(s.density, 1000.0f);
     }
 
     void setStepExpGivesAPowerOfTwo_data() {
@@ -142,10 +151,9 @@ private slots:
     void setStepExpGivesAPowerOfTwo() {
         QFETCH(int, exp);
         QFETCH(float, step);
-        Canvas canvas(30, nullptr);
-        QCOMPARE(canvas.driver().settings().step, 0.0001f);
-        canvas.setStepExp(exp);
-        QCOMPARE(canvas.driver().settings().step, step);
+        CanvasStack stack;
+        stack.canvas.setStepExp(exp);
+        QCOMPARE(static_cast<float>(stack.model.setup().step()), step);
     }
 
     void kindsMatchTheExactTexts_data() {
@@ -169,13 +177,15 @@ private slots:
         QFETCH(int, integratorKind);
         QFETCH(QString, precision);
         QFETCH(int, precisionKind);
-        Canvas canvas(30, nullptr);
+        CanvasStack stack;
+        Canvas& canvas = stack.canvas;
         canvas.setIntegrator(fromRk4Double ? "RK4" : "Euler");
         canvas.setPrecision(fromRk4Double ? "Double" : "Float");
         canvas.setIntegrator(integrator);
         canvas.setPrecision(precision);
-        QCOMPARE(canvas.driver().settings().integratorKind, integratorKind);
-        QCOMPARE(canvas.driver().settings().precisionKind, precisionKind);
+        // The enums in their order: Euler, RK4 and Float, Double.
+        QCOMPARE(static_cast<int>(stack.model.setup().method), integratorKind);
+        QCOMPARE(static_cast<int>(stack.model.setup().precision), precisionKind);
     }
 
     void indicesOfVanishedNodesAreForgotten_data() {
@@ -196,7 +206,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, expectedHover);
         QFETCH(int, expectedHold);
-        Canvas canvas(30, nullptr);
+        CanvasStack stack;
+        Canvas& canvas = stack.canvas;
         canvas.setSegmentCnt(5);
         CanvasPeer::hoverIndex(canvas) = hover;
         CanvasPeer::holdIndex(canvas) = hold;
@@ -248,7 +259,8 @@ private slots:
         QFETCH(int, hold);
         QFETCH(QPoint, pixel);
         QFETCH(QColor, color);
-        Canvas canvas(30, nullptr);
+        CanvasStack stack;
+        Canvas& canvas = stack.canvas;
         canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
         QVERIFY(QTest::qWaitForWindowExposed(&canvas));
@@ -271,8 +283,9 @@ private slots:
     // line is "F1: help" while stopped and the real-time factor while running, and there is no
     // fourth.
     void readoutFollowsTheRun() {
-        Canvas canvas(30, nullptr);
-        canvas.setClock(std::make_unique<zv::test::ManualClock>());
+        CanvasStack stack;
+        Canvas& canvas = stack.canvas;
+        stack.run.setClock(std::make_unique<zv::test::ManualClock>());
         canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
         QVERIFY(QTest::qWaitForWindowExposed(&canvas));
@@ -320,14 +333,16 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(double, scale);
         QFETCH(QString, line);
+        zv::SetupModel model;
+        zv::RunDriver run(zv::FRAME_RATE);
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
-        auto* canvas = new Canvas(30, &window);
+        auto* canvas = new Canvas(run, model, &window);
         auto* button = new QPushButton(QStringLiteral("Elsewhere"), &window);
         canvas->setMinimumSize(CANVAS_WIDTH, CANVAS_HEIGHT);
         layout->addWidget(canvas);
         layout->addWidget(button);
-        QSignalSpy changed(canvas, &Canvas::timeScaleChanged);
+        QSignalSpy changed(&run, &zv::RunDriver::timeScaleChanged);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -335,10 +350,10 @@ private slots:
         for (int key : keys) {
             QTest::keyClick(button, static_cast<Qt::Key>(key));
         }
-        QCOMPARE(canvas->driver().timeScale(), scale);
+        QCOMPARE(run.timeScale(), scale);
         QCOMPARE(changed.count(), keys.size() == 4 ? 3 : static_cast<int>(keys.size()));
         QCOMPARE(changed.last().first().toDouble(), scale);
-        const QStringList lines = zv::StatusReadout(canvas->status()).lines();
+        const QStringList lines = zv::StatusReadout(run.status()).lines();
         // State, time, the speed if not real time, then the stopped readout's "F1: help".
         QCOMPARE(lines.size(), line.isEmpty() ? 3 : 4);
         QCOMPARE(lines.last(), QStringLiteral("F1: help"));
@@ -350,7 +365,11 @@ private slots:
     // With no run going, a changed radius reaches the screen by itself: the change asks for its
     // own repaint.
     void frameTimerShowsChangesOnScreen() {
-        Canvas canvas(30, nullptr);
+        CanvasStack stack;
+        Canvas& canvas = stack.canvas;
+        canvas.setSegmentCnt(1);
+        canvas.setSegmentLength(1.0f);
+        canvas.setNodeRadius(0.2f);
         canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
         QVERIFY(QTest::qWaitForWindowExposed(&canvas));
