@@ -279,8 +279,9 @@ QString inputsPart() {
     return QStringLiteral(
                "<h2><a name=\"inputs\"></a>Inputs and their units</h2>"
                "<p>The panel's inputs from top to bottom, by the labels the panel shows; under "
-               "&quot;Angluar frequency&quot; the box of presets comes first, the value below "
-               "it. Each input's tooltip says the same. They are locked during a run.</p>") +
+               "&quot;%1&quot; the box of presets comes first, the value below it. Each input's "
+               "tooltip says the same. They are locked during a run.</p>")
+               .arg(escaped(inputLabel(QStringLiteral("Angular frequency preset")))) +
            table(rows);
 }
 
