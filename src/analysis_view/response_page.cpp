@@ -108,10 +108,7 @@ ResponsePage::ResponsePage(QWidget* parent)
     motionLayout->addLayout(speedRow);
     column->addWidget(motionBox, 2);
     showTimeScale(1.0);
-    // Tab goes through the controls in reading order; the plots take no keys (the panel sets
-    // the driver's frequency from the keyboard) and are no tab stops.
-    chart->setFocusPolicy(Qt::NoFocus);
-    motion->setFocusPolicy(Qt::NoFocus);
+    // Tab goes through the controls in reading order.
     const QList<QWidget*> tabStops{nodeBox,      phaseBox,     measureButton,
                                    cancelButton, slowerButton, fasterButton};
     for (qsizetype i = 1; i < tabStops.size(); ++i) {
