@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace zv {
 
 QString RunNotices::timeLimit(double limit, bool doublePrecision) {
@@ -67,6 +69,14 @@ QString RunNotices::slowMotion(float factor, double scale) {
                "%2% of that speed. Fewer segments, a coarser step or a lower speed run faster.")
         .arg(speed(scale))
         .arg(percent);
+}
+
+QString RunNotices::stillChain() {
+    return QCoreApplication::translate(
+        "RunNotices",
+        "Nothing moves: the chain hangs straight and the driver stands still. Drag a node with "
+        "the mouse while stopped, excite a mode in the analysis view (F2) or set the driver's "
+        "amplitude, then Start.");
 }
 
 QString RunNotices::speed(double scale) {

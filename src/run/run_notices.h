@@ -23,6 +23,9 @@ public:
     // The run shows `factor` of real time, short of the chosen `scale` (1: real time), since
     // the integration cannot keep up.
     static QString slowMotion(float factor, double scale = 1.0);
+    // Nothing can move: the set-up chain hangs straight and the driver stands still. Says how
+    // to set something going.
+    static QString stillChain();
     // The chosen time scale as the readout shows it, "2× speed" or "1/4× speed"; empty at 1.
     static QString speed(double scale);
 };

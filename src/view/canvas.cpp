@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include "run/run_notices.h"
 #include "view/frame.h"
 #include "view/node_pick.h"
 #include "view/status_readout.h"
@@ -93,6 +94,22 @@ void Canvas::setSetupDeflections(const std::vector<float>& deflections) {
     }
     setupPositions = setupPendulum.positions();
     scheduleRepaint();
+}
+
+QString Canvas::notice() const {
+    return noticeFor(status());
+}
+
+QString Canvas::noticeFor(const RunStatus& shown) const {
+    if (!shown.notice.isEmpty()) {
+        return shown.notice;
+    }
+    // A run starts from the set-up chain with the set-up driver, and neither changes during it.
+    bool straight = true;
+    for (unsigned int i = 0; i < setupPendulum.weightCnt(); ++i) {
+        straight = straight && setupPendulum.deflection(static_cast<int>(i)) == 0.0f;
+    }
+    return straight && run.settings().amplitude == 0.0f ? RunNotices::stillChain() : QString();
 }
 
 RunDriver::Chain Canvas::setupChain() const {
@@ -195,6 +212,7 @@ void Canvas::setNodeRadius(float value) {
 
 void Canvas::setAmplitude(float value) {
     run.setAmplitude(value);
+    scheduleRepaint();  // the notice tells whether the driver moves
 }
 
 void Canvas::setAngFrequency(float value) {
@@ -424,7 +442,9 @@ void Canvas::paintReadout(const RunStatus& shown) {
         QPainter painter(this);
         // Below the time bar, which spans BAR_WIDTH of the view's height.
         const int top = static_cast<int>(std::ceil(BAR_WIDTH / viewHeight * height()));
-        StatusReadout(shown, deflectionScale.factor()).paint(painter, size(), top);
+        RunStatus withNotice = shown;
+        withNotice.notice = noticeFor(shown);
+        StatusReadout(withNotice, deflectionScale.factor()).paint(painter, size(), top);
         if (hasFocus() && !copying) {
             // Keyboard users see where their keys go.
             painter.setPen(QPen(palette().color(QPalette::Highlight), FOCUS_FRAME_WIDTH));

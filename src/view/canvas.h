@@ -95,6 +95,11 @@ public:
     bool frozen() const { return run.frozen(); }
     RunStatus status() const { return run.status(); }
 
+    // What the readout's bottom-left box says: the run's notice or, while the set-up chain
+    // hangs straight and the driver stands still (so that a run would show nothing moving), what
+    // to do about it.
+    QString notice() const;
+
     // For tests: replaces the run clock, which then decides the run time. Not during a run.
     void setClock(std::unique_ptr<RunClock> runClock) { run.setClock(std::move(runClock)); }
 
@@ -193,6 +198,8 @@ private:
     void project();
     void paintPendulum(const Pendulum& pendulum, float scale);
     void paintTime(float t);
+    // The notice shown with the run's status `shown` (see notice()).
+    QString noticeFor(const RunStatus& shown) const;
     // The status readout, drawn with QPainter over the finished frame.
     void paintReadout(const RunStatus& shown);
     // Hands a built frame to OpenGL; the model-view matrix must be the identity.

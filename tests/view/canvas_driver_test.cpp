@@ -217,6 +217,9 @@ private slots:
         VERIFY_PIXEL(next, toPixel(-40, 50), BACKGROUND);
         VERIFY_PIXEL(next, barPixel(20), BLACK);  // 256 s: a whole number of 2 s periods
 
+        // A moving driver, so that the corner is not taken by the hint of a chain that cannot
+        // move: the notice must leave with the run.
+        rig.canvas.setAmplitude(0.01f);
         rig.canvas.stop();
         QVERIFY(!rig.canvas.running());
         QVERIFY(!rig.canvas.limitReached());

@@ -65,6 +65,8 @@ private slots:
         QFETCH(QPointF, at);
         QFETCH(QColor, color);
         Canvas canvas(30, nullptr);
+        // A moving driver: the hint of a chain that cannot move would cover the bottom rows.
+        canvas.setAmplitude(0.1f);
         canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
         QVERIFY(QTest::qWaitForWindowExposed(&canvas));
