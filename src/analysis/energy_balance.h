@@ -10,9 +10,10 @@
 // P' being formed from the accelerations that the chain equations give for the sample. For a
 // component of P at frequency Ω the plain trapezoid misses a fraction 1 − (θ/2)·cot(θ/2) of the
 // interval's integral, θ = Ω·Δ: at the display's 33 ms and Ω = 40 rad/s (a driver at 20 rad/s)
-// that is 15 %, while the corrected rule misses 0.5 %. Samples may come at any spacing: every
-// integration step (then the quadrature error lies far below the integrator's) or the
-// display's ticks, whose states the updater reads anyway; each sample costs O(n).
+// that is 15 %, while the corrected rule misses 0.5 %. The error grows as Δ⁴, and once a sample
+// spans a good part of a period (a display tick spans 0.27 s of run time at 8× speed) it is of
+// no use: so the run accounts the work along every integrated point instead (EnergyAccount),
+// and addSample serves states that come without that account. Each sample costs O(n).
 //
 // An EnergyBalance belongs to one thread (the one sampling); it takes no lock.
 

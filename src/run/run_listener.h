@@ -34,8 +34,7 @@ public:
     // The run calls this one: the same state with the run's own account of the driver's work
     // and the drag losses up to it, integrated along every step (EnergyAccount). By default it
     // passes the state on to stateShown.
-    virtual void stateAccounted(double t, const std::vector<double>& state, const RunWork& work) {
-        (void)work;
+    virtual void stateAccounted(double t, const std::vector<double>& state, const RunWork&) {
         stateShown(t, state);
     }
 };
