@@ -192,6 +192,8 @@ QString readoutPart() {
         {QStringLiteral("Slow motion"), escaped(RunNotices::slowMotion(0.47f))},
         {QStringLiteral("Slow motion at a speed chosen"),
          escaped(RunNotices::slowMotion(1.2f, 2.0))},
+        {QStringLiteral("Inaccurate numbers"),
+         escaped(RunNotices::inaccurate(8.5, RunDriver::INACCURATE_SHARE, false, false))},
         {QStringLiteral("Time limit"), escaped(RunNotices::timeLimit(256.0, false))},
         {QStringLiteral("Overflow"), escaped(RunNotices::diverged(103.0, false))},
         {QStringLiteral("Out of range"), escaped(RunNotices::outOfRange(29.0, 1000.0, false))},

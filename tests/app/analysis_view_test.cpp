@@ -34,8 +34,10 @@
 #include "app/application.h"
 #include "app/central_widget.h"
 #include "panel/interface.h"
+#include "run/run_notices.h"
 #include "support/manual_clock.h"
 #include "view/canvas.h"
+#include "view/status_readout.h"
 
 // The analysis view in the program's own window, driven as a user drives it: F2 and the
 // "Analysis" button, the modes list beside the panel's resonance presets, "Excite mode k" and a
@@ -456,6 +458,14 @@ private slots:
                 TIMEOUT_MS);
         }
         QVERIFY(w.canvas->status().diverged);
+        // One instant, the one the chain stays at, reads alike in the readout, the notice and
+        // the view's caption.
+        const zv::RunStatus status = w.canvas->status();
+        const QString at = zv::RunNotices::runTime(status.time) + " s";
+        QCOMPARE(zv::StatusReadout(status).lines().value(1), at);
+        QVERIFY2(status.notice.contains(" " + at), qPrintable(status.notice + " / " + at));
+        QTRY_COMPARE_WITH_TIMEOUT(partNamed<QLabel>(*w.dock, "Run shown")->text(),
+                                  "This run, " + at, TIMEOUT_MS);
         auto* total = partNamed<QLabel>(*w.dock, "Total");
         QVERIFY(total != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(total->text().contains("e+"), TIMEOUT_MS);
@@ -593,7 +603,7 @@ private slots:
         zv::test::ManualClock* clock = manualClockFor(w);
         QTest::mouseClick(w.button("Start"), Qt::LeftButton);
         runFor(w, clock, 2, CLOCK_STEP_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(caption->text(), QString("This run, 2.0 s"), TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(caption->text(), QString("This run, 2.00 s"), TIMEOUT_MS);
         QCOMPARE(bars->modeCount(), zv::Interface::DEFAULT_SEGMENT_COUNT);
         QCOMPARE(bars->energies().size(), std::size_t(zv::Interface::DEFAULT_SEGMENT_COUNT));
         // The total's line lies above 0 and the axis reaches below it: a tick where 0 belongs.
@@ -606,12 +616,12 @@ private slots:
                  qPrintable(ticks.join(' ')));
 
         QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
-        QCOMPARE(caption->text(), QString("Last run, 2.0 s"));
+        QCOMPARE(caption->text(), QString("Last run, 2.00 s"));
         w.segmentCount()->setValue(zv::Interface::MAX_SEGMENT_COUNT);
         QCOMPARE(w.modeList()->count(), zv::Interface::MAX_SEGMENT_COUNT);
         QCOMPARE(bars->modeCount(), zv::Interface::MAX_SEGMENT_COUNT);
         QVERIFY(bars->energies().empty());
-        QCOMPARE(caption->text(), QString("Last run, 2.0 s"));
+        QCOMPARE(caption->text(), QString("Last run, 2.00 s"));
         restore(w);
     }
 
@@ -939,7 +949,7 @@ private slots:
         auto* balance = partNamed<QLabel>(*w.dock, "Balance");
         auto* work = partNamed<QLabel>(*w.dock, "Driver work");
         QTRY_COMPARE_WITH_TIMEOUT(partNamed<QLabel>(*w.dock, "Run shown")->text(),
-                                  QString("This run, 5.0 s"), TIMEOUT_MS);
+                                  QString("This run, 4.98 s"), TIMEOUT_MS);
         // Four decimals shown; the balance itself holds to 1e-5 at this spacing.
         QVERIFY2(std::abs(joulesIn(balance) - initial) <= 2e-4,
                  qPrintable(balance->text() + " against " + QString::number(initial)));

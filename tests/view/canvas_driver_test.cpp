@@ -14,10 +14,10 @@
 #include <QtTest>
 
 #include "../run/run_driver_peer.h"
-#include "support/canvas_rig.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
+#include "support/canvas_rig.h"
 
 // The canvas as the view of its run: what it paints of the run and when, and what its slots
 // change of the run and the set-up. The run itself (times, states, pace, freezing, listeners,
@@ -191,10 +191,11 @@ private slots:
         }
         QVERIFY(rig.canvas.limitReached());
         QCOMPARE(rig.time(), 256.0f);
-        QCOMPARE(zv::RunDriverPeer::limitNotice(rig.canvas.driver()),
-                 QStringLiteral("Single-precision time limit reached at 256 s: the simulated time "
-                                "can no longer advance with this step. Press Stop, choose "
-                                "\"Double\" precision or a coarser step, then Start."));
+        QCOMPARE(
+            zv::RunDriverPeer::limitNotice(rig.canvas.driver()),
+            QStringLiteral("Single-precision time limit reached at 256.00 s: the simulated time "
+                           "can no longer advance with this step. Press Stop, choose "
+                           "\"Double\" precision or a coarser step, then Start."));
         QVERIFY(rig.canvas.running());
 
         // Frozen: later ticks return at once and change nothing.
