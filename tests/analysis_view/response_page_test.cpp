@@ -258,6 +258,9 @@ void ResponsePageTest::cancelStopsTheMeasurement() {
     w.input<QSpinBox>("Segment count")->setValue(9);
     w.set("Amplitude", 0.1);
     w.set("Viscosity", 0.05);  // lightly damped: the peaks take minutes of simulated time
+    // The finest step, so that those minutes take seconds on the fastest engine: with a coarser
+    // one the wide vectors measured every frequency before the click.
+    w.input<QSpinBox>("Integration step")->setValue(16);
     auto* progress = w.own<QProgressBar>("Measurement progress");
     QTest::mouseClick(w.own("Measure"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, TIMEOUT_MS);
