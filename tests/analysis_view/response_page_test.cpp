@@ -45,12 +45,16 @@ constexpr double FRAME_SECONDS = 0.033;
 // The measurement's step, 2^-k: finer than its accuracy needs, so that it lasts a while; eight
 // times coarser where the instrumented engine runs ten times slower, so that it still ends well
 // within QtTest's limit on a busy machine.
+// A cancelled measurement's step: the finest, so that its slowest frequencies take seconds on the
+// fastest engine, and eight times coarser where the engine runs ten times slower.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr double SANITIZER_SLOWDOWN = 10;
 constexpr int MEASURED_STEP = 8;
+constexpr int CANCELLED_STEP = 13;
 #else
 constexpr double SANITIZER_SLOWDOWN = 1;
 constexpr int MEASURED_STEP = 11;
+constexpr int CANCELLED_STEP = 16;
 #endif
 
 double threadCpuSeconds() {
@@ -228,8 +232,7 @@ void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
     QVERIFY(w.own("Measure")->isEnabled());
     QVERIFY(!w.own("Cancel")->isEnabled());
     QVERIFY(w.statusText().contains(QString("Measured %1 frequencies.").arg(total)));
-    QVERIFY2(longest < SANITIZER_SLOWDOWN * FRAME_SECONDS,
-             qPrintable(QString::number(longest)));
+    QVERIFY2(longest < SANITIZER_SLOWDOWN * FRAME_SECONDS, qPrintable(QString::number(longest)));
     qInfo("GUI thread: at most %.1f ms of CPU and %.1f ms of wall time between 5 ms ticks",
           1e3 * longest, 1e3 * widestGap);
 
@@ -258,9 +261,8 @@ void ResponsePageTest::cancelStopsTheMeasurement() {
     w.input<QSpinBox>("Segment count")->setValue(9);
     w.set("Amplitude", 0.1);
     w.set("Viscosity", 0.05);  // lightly damped: the peaks take minutes of simulated time
-    // The finest step, so that those minutes take seconds on the fastest engine: with a coarser
-    // one the wide vectors measured every frequency before the click.
-    w.input<QSpinBox>("Integration step")->setValue(16);
+    // With a coarser step the wide vectors measured every frequency before the click.
+    w.input<QSpinBox>("Integration step")->setValue(CANCELLED_STEP);
     auto* progress = w.own<QProgressBar>("Measurement progress");
     QTest::mouseClick(w.own("Measure"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, TIMEOUT_MS);
