@@ -3,7 +3,9 @@
 //   driving frequency. Both integrate the same chains (the benchmark workload at frequencies
 //   spread over the panel's range, one per lane) over the same steps in alternating chunks,
 //   the single chain taking the lanes' equations in turn. Counters: steps/s (per frequency,
-//   batched), single_steps/s, x_single (the one over the other) and lanes.
+//   batched), single_steps/s, x_single (the one over the other) and lanes; the label names the
+//   instruction set that steps the batch, the widest the processor runs, and at 128 segments
+//   each narrower one it runs has a row too (set: 0 portable, 1 AVX2, 2 AVX-512).
 // - BM_Workers: a whole measurement (the frequencies the measurement offers for the panel's
 //   range, both drags, RK4 at 2^-9 s) on one worker per core against the same on one worker,
 //   alternately. Counters: freq/s (all workers), one_freq/s, x_one (the one over the other),
@@ -42,6 +44,7 @@
 #include "analysis/frequency_response.h"
 #include "analysis/response_measurement.h"
 #include "chain.h"
+#include "numerics/instruction_set.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_batch.h"
 #include "numerics/pendulum_ode.h"
@@ -77,6 +80,7 @@ void BM_Batch(benchmark::State& state) {
     using Batch = zv::PendulumBatch<T>;
     constexpr int LANES = Batch::LANE_COUNT;
     const int segments = static_cast<int>(state.range(0));
+    const auto set = static_cast<zv::InstructionSet>(state.range(1));
     const T h = zv::bench::stepSize<T>();
     // Every chunk starts the same chains from the same point, 10 s into a measurement, where
     // the driver's cosines take arguments of a measurement's size (the library's cosine costs
@@ -86,7 +90,8 @@ void BM_Batch(benchmark::State& state) {
     for (int lane = 0; lane < LANES; ++lane) {
         equations.push_back(laneEquation<T>(lane, LANES));
     }
-    Batch batch(segments, M, h);
+    Batch batch(segments, M, h, set);
+    state.SetLabel(zv::instructionSetName(set));
     const auto integrator = singleIntegrator<T>(M, h);
     // Each chunk is the same work for both: every lane's chain 512 steps on.
     const int steps = 512;
@@ -130,7 +135,16 @@ void BM_Batch(benchmark::State& state) {
 }
 
 void batchSegmentCounts(benchmark::internal::Benchmark* b) {
-    b->ArgName("segments")->Arg(3)->Arg(9)->Arg(32)->Arg(128);
+    const auto best = static_cast<long>(zv::bestInstructionSet());
+    b->ArgNames({"segments", "set"});
+    for (const long segments : {3, 9, 32, 128}) {
+        b->Args({segments, best});
+    }
+    for (const zv::InstructionSet set : zv::INSTRUCTION_SETS) {
+        if (zv::isSupported(set) && set != zv::bestInstructionSet()) {
+            b->Args({128, static_cast<long>(set)});
+        }
+    }
     b->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 }
 

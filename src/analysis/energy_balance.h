@@ -1,22 +1,8 @@
 #pragma once
-// Energy bookkeeping of the driven chain, from states sampled along one run.
-//
-// The system is the n nodes; the anchor is not part of it: its motion is prescribed, so it
-// carries no kinetic energy of the chain and acts as the driver. With u = A·ω·cos(ω·t) the
-// anchor's velocity, G = 9.81 / L and drag coefficients c1, c2 as in the chain equations:
-//   kinetic     T = ½·m·Σ_{i=1..n} v_i²
-//   potential   U = ½·m·G·Σ_{j=1..n} (n − j + 1)·(x_{j−1} − x_j)²
-//               (the tension (n − j + 1)·m·9.81 of segment j times its stretch, small deflections)
-// The equations of motion give, since ∂U/∂x_0 = m·G·n·(x_0 − x_1) and the rows for the nodes
-// are m·a_i = −∂U/∂x_i − m·D(v_i):
-//   d(T + U)/dt = P_driver − P_linear − P_quadratic,
-//   P_driver    = m·G·n·(x_0 − x_1)·u      (the pull the anchor needs against the top segment,
-//                                           times the anchor's velocity)
-//   P_linear    = m·c1·Σ v_i²
-//   P_quadratic = m·c2·Σ |v_i|³.
-// So balance = (T + U) − W_driver + L_linear + L_quadratic keeps its first value exactly along
-// the true motion; along an integrated one it moves by the integration error and by the error
-// of the quadrature below.
+// Energy bookkeeping of the driven chain, from states along one run: the energies and the
+// powers of ChainEnergy (which sets out the mathematics), and either the run's own account of
+// the driver's work and the losses (addAccounted, as the run hands it with each state shown) or
+// their quadrature between the samples given (addSample).
 //
 // Quadrature. Each power P is integrated between successive samples a and b, Δ = b − a, by the
 // trapezoid rule with its end correction (exact for cubics),
@@ -24,9 +10,10 @@
 // P' being formed from the accelerations that the chain equations give for the sample. For a
 // component of P at frequency Ω the plain trapezoid misses a fraction 1 − (θ/2)·cot(θ/2) of the
 // interval's integral, θ = Ω·Δ: at the display's 33 ms and Ω = 40 rad/s (a driver at 20 rad/s)
-// that is 15 %, while the corrected rule misses 0.5 %. Samples may come at any spacing: every
-// integration step (then the quadrature error lies far below the integrator's) or the
-// display's ticks, whose states the updater reads anyway; each sample costs O(n).
+// that is 15 %, while the corrected rule misses 0.5 %. The error grows as Δ⁴, and once a sample
+// spans a good part of a period (a display tick spans 0.27 s of run time at 8× speed) it is of
+// no use: so the run accounts the work along every integrated point instead (EnergyAccount),
+// and addSample serves states that come without that account. Each sample costs O(n).
 //
 // An EnergyBalance belongs to one thread (the one sampling); it takes no lock.
 
@@ -34,8 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "numerics/pendulum_ode.h"
+#include "run/chain_energy.h"
 #include "run/chain_parameters.h"
+#include "run/run_work.h"
 
 namespace zv {
 
@@ -74,35 +62,34 @@ public:
     // state's length is not 2·(n + 1).
     template <typename T>
     const Energies& addSample(double t, const std::vector<T>& y) {
-        const std::size_t n = static_cast<std::size_t>(params.segmentCount);
-        if (y.size() != 2 * (n + 1)) {
-            throw std::invalid_argument("EnergyBalance::addSample(): The state has " +
-                                        std::to_string(y.size()) + " entries instead of " +
-                                        std::to_string(2 * (n + 1)) + ".");
-        }
+        checkSize(y.size());
         state.assign(y.begin(), y.end());
         return addWidenedSample(t);
     }
 
+    // Takes the state at time t with the run's own account of the work and the losses up to
+    // it; the energies are the state's, the work and losses the account's. Throws as addSample.
+    const Energies& addAccounted(double t, const std::vector<double>& y, const RunWork& work);
+
 private:
-    // The powers at one sample and their time derivatives.
-    struct Powers {
-        double driver = 0;
-        double linear = 0;
-        double quadratic = 0;
-        double driverRate = 0;
-        double linearRate = 0;
-        double quadraticRate = 0;
-    };
+    void checkSize(std::size_t size) const {
+        const std::size_t n = static_cast<std::size_t>(params.segmentCount);
+        if (size != 2 * (n + 1)) {
+            throw std::invalid_argument("EnergyBalance::addSample(): The state has " +
+                                        std::to_string(size) + " entries instead of " +
+                                        std::to_string(2 * (n + 1)) + ".");
+        }
+    }
 
     const Energies& addWidenedSample(double t);
+    // The latest state's energies and the balance with the work and losses as they stand.
+    void settle(double t);
 
     ChainParameters params;
-    PendulumODEFun<double> equation;  // gives the accelerations for the powers' derivatives
-    std::vector<double> state;        // the latest sample in double
-    std::vector<double> rate;         // the equation's right-hand side at it
+    ChainEnergy chainEnergy;
+    std::vector<double> state;  // the latest sample in double
     Energies current;
-    Powers previous;
+    ChainEnergy::Powers previous;
     bool sampled = false;
 };
 

@@ -1,5 +1,6 @@
 #include "analysis/run_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zv {
@@ -43,19 +44,27 @@ void RunAnalysis::runStarted(const RunSetup& runSetup) {
 
 void RunAnalysis::stateShown(double t, const std::vector<double>& state) {
     std::lock_guard lock(mutex);
+    if (acceptsLocked(state)) {
+        accountLocked(t, state);
+    }
+}
+
+void RunAnalysis::stateAccounted(double t, const std::vector<double>& state, const RunWork& work) {
+    std::lock_guard lock(mutex);
+    if (acceptsLocked(state)) {
+        accountLocked(t, state, work);
+    }
+}
+
+bool RunAnalysis::acceptsLocked(const std::vector<double>& state) const {
     const std::size_t size =
         setup ? 2 * (static_cast<std::size_t>(setup->chain.segmentCount) + 1) : 0;
     // No start seen, or a state of another chain: nothing to account it against.
     if (state.size() != size) {
-        return;
+        return false;
     }
     // A diverged run shows its last finite state; the accounting stops there.
-    for (const double value : state) {
-        if (!std::isfinite(value)) {
-            return;
-        }
-    }
-    accountLocked(t, state);
+    return std::all_of(state.begin(), state.end(), [](double v) { return std::isfinite(v); });
 }
 
 void RunAnalysis::beginAccountingLocked() {
@@ -72,8 +81,10 @@ void RunAnalysis::beginAccountingLocked() {
     published.history.reserve(HISTORY_LIMIT);
 }
 
-void RunAnalysis::accountLocked(double t, const std::vector<double>& state) {
-    published.current = balance->addSample(t, state);
+void RunAnalysis::accountLocked(double t, const std::vector<double>& state,
+                                const std::optional<RunWork>& work) {
+    published.current =
+        work ? balance->addAccounted(t, state, *work) : balance->addSample(t, state);
     if (active) {
         projectLatestLocked();
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The live analysis of a canvas's runs: follows each run as a RunListener, feeds its initial
-// state and every state shown to an EnergyBalance, projects the states on the normal modes, and
+// state and every state shown to an EnergyBalance (with the run's own account of the work and
+// the losses when the run hands one, stateAccounted; integrating them between the states
+// otherwise, stateShown), projects the states on the normal modes, and
 // keeps what a viewer draws: the latest energies, a bounded history of them against run time,
 // and the energy per mode.
 //
@@ -61,13 +63,17 @@ public:
 
     void runStarted(const RunSetup& setup) override;
     void stateShown(double t, const std::vector<double>& state) override;
+    void stateAccounted(double t, const std::vector<double>& state, const RunWork& work) override;
 
 private:
+    // Under mutex: whether the state belongs to the run's chain and is finite.
+    bool acceptsLocked(const std::vector<double>& state) const;
     // Under mutex: a fresh accounting with the run's chain.
     void beginAccountingLocked();
     // Under mutex: takes a state of the run's chain into the balance, the history and, while
     // active, the energy per mode.
-    void accountLocked(double t, const std::vector<double>& state);
+    void accountLocked(double t, const std::vector<double>& state,
+                       const std::optional<RunWork>& work = std::nullopt);
     // Under mutex: the energy per mode of the latest state accounted.
     void projectLatestLocked();
     // Under mutex: forgets the samples published, for a new history.

@@ -5,12 +5,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 #include "analysis_view/analysis_text.h"
+#include "analysis_view/control_keys.h"
 #include "analysis_view/energy_chart.h"
 #include "analysis_view/mode_bars.h"
 #include "analysis_view/response_page.h"
@@ -88,6 +91,14 @@ AnalysisDock::AnalysisDock(RunDriver& run, SetupModel& model, QWidget* parent)
     pages->addTab(responses, "Response");
     setWidget(pages);
     setMinimumWidth(360);
+    // The keyboard reaches every control, page by page: the page's tab (the arrows change the
+    // page), then its controls in reading order. The charts take no keys and are no tab stops.
+    for (QWidget* plot : std::initializer_list<QWidget*>{chart, modeBars}) {
+        plot->setFocusPolicy(Qt::NoFocus);
+    }
+    setTabOrder(pages->tabBar(), modeList);
+    setTabOrder(modeList, exciteButton);
+    ControlKeys::install(*pages);
 
     connect(modeList, &QListWidget::currentRowChanged, this,
             [this](int row) { exciteButton->setText(QString("Excite mode %1").arg(row + 1)); });

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "run/run_notices.h"
+
 namespace zv {
 
 namespace {
@@ -34,7 +36,8 @@ QString AnalysisText::runCaption(bool runActive, bool hasSamples, double time) {
     if (!hasSamples) {
         return runActive ? QStringLiteral("This run") : QStringLiteral("No run yet");
     }
-    const QString seconds = bounded(time, SCIENTIFIC_FROM, 1);
+    // As the readout and the notices show the run time, so that one instant reads alike.
+    const QString seconds = RunNotices::runTime(time);
     return (runActive ? QStringLiteral("This run, %1 s") : QStringLiteral("Last run, %1 s"))
         .arg(seconds);
 }

@@ -19,8 +19,9 @@ public:
     // A text as wide as the widest energy() gives, in a font whose digits share one width.
     static QString widestEnergy();
 
-    // Whose numbers the view shows: "No run yet" before any run; "This run, 12.3 s" during one,
-    // going or paused; "Last run, 12.3 s" once stopped. The time is that of the latest sample.
+    // Whose numbers the view shows: "No run yet" before any run; "This run, 12.34 s" during one,
+    // going or paused; "Last run, 12.34 s" once stopped. The time is that of the latest sample,
+    // written as the readout writes the run time (RunNotices::runTime).
     static QString runCaption(bool runActive, bool hasSamples, double time);
 };
 

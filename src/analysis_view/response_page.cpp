@@ -113,6 +113,12 @@ ResponsePage::ResponsePage(QWidget* parent)
     motionLayout->addLayout(speedRow);
     column->addWidget(motionBox, 2);
     showTimeScale(1.0);
+    // Tab goes through the controls in reading order.
+    const QList<QWidget*> tabStops{nodeBox,      phaseBox,     measureButton,
+                                   cancelButton, slowerButton, fasterButton};
+    for (qsizetype i = 1; i < tabStops.size(); ++i) {
+        setTabOrder(tabStops[i - 1], tabStops[i]);
+    }
 
     trace.setNode(nodeBox->value());
     connect(nodeBox, &QSpinBox::valueChanged, this, [this](int node) {

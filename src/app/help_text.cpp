@@ -1,13 +1,23 @@
 #include "app/help_text.h"
 
+#include <cmath>
+
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QList>
 #include <QStringList>
 #include <QtGlobal>
 
+#include "analysis/motion_trace.h"
+#include "analysis/normal_modes.h"
+#include "analysis/response_measurement.h"
+#include "analysis_view/energy_chart.h"
+#include "analysis_view/response_page.h"
 #include "panel/input_descriptions.h"
+#include "panel/interface.h"
 #include "run/run_driver.h"
 #include "run/run_notices.h"
+#include "run/run_pace.h"
 #include "view/canvas_menu.h"
 #include "view/deflection_scale.h"
 #include "view/node_pick.h"
@@ -71,7 +81,9 @@ QString keysPart() {
                {QStringLiteral("F1"),
                 QStringLiteral("Opens this help, or brings it to the front.")},
                {QStringLiteral("Space"),
-                QStringLiteral("Presses Start or Pause, whichever is offered.")},
+                QStringLiteral("Presses Start or Pause, whichever is offered, but on a button or "
+                               "the &quot;Phase&quot; box of the analysis view: there Space "
+                               "presses the button or ticks the box.")},
                {QStringLiteral("Escape"),
                 QStringLiteral("Presses Stop: the run ends and the chain returns to the one you "
                                "set up.")},
@@ -92,11 +104,15 @@ QString keysPart() {
                {reduce, QStringLiteral("Draws the deflections one step smaller.")},
                {trueSize, QStringLiteral("Draws the deflections at their true size (\u00d71).")},
                {QStringLiteral("Enter or Return"),
-                QStringLiteral("On a button of the bar: presses that button.")},
+                QStringLiteral("On a button of the bar or of the analysis view: presses that "
+                               "button.")},
                {QStringLiteral("Tab, Shift+Tab"),
-                QStringLiteral("Move the keyboard focus: the buttons, the inputs top to bottom, "
-                               "then the canvas. A frame along the canvas's edges shows that it "
-                               "has the focus.")},
+                QStringLiteral("Move the keyboard focus: the bar's buttons, the inputs top to "
+                               "bottom, the canvas, then, while it is shown, the analysis "
+                               "view: its page's tab (Left and Right change the page) and that "
+                               "page's controls. A frame along the canvas's edges shows that it "
+                               "has the focus. Up and Down choose a mode in the list or a node "
+                               "in the node box.")},
                {QStringLiteral("Ctrl+C on the canvas"),
                 QStringLiteral("Copies the picture to the clipboard as an image.")},
                {QStringLiteral("Ctrl+Shift+C on the canvas"),
@@ -121,7 +137,29 @@ QString keysPart() {
            });
 }
 
+// The readout's lines of a run going at the slowest speed it is offered, as fast as chosen.
+struct RateLines {
+    QString rate;
+    QString speed;
+};
+RateLines slowestRun() {
+    RunStatus status;
+    status.state = RunStatus::State::Running;
+    status.timeScale = RunDriver::SLOWEST;
+    status.realTimeFactor = static_cast<float>(RunDriver::SLOWEST);
+    const QStringList lines = StatusReadout(status).lines();
+    RateLines found;
+    for (const QString& line : lines) {
+        if (line.endsWith(QStringLiteral("real time"))) {
+            found.rate = line;
+        }
+    }
+    found.speed = RunNotices::speed(RunDriver::SLOWEST);
+    return found;
+}
+
 QString readoutPart() {
+    const RateLines eighthSpeed = slowestRun();
     const QString rows = table({
         {QStringLiteral("Stopped, Running, Paused, Frozen"),
          QStringLiteral("What the run does. Frozen: the run has reached its time limit or "
@@ -131,8 +169,12 @@ QString readoutPart() {
          QStringLiteral("The run time: simulated seconds since Start, 0.00 s while stopped.")},
         {QStringLiteral("1.00\u00d7 real time"),
          QStringLiteral("While running: simulated seconds per wall-clock second over the last "
-                        "second. Below 1 the computer cannot keep up and the run goes in slow "
-                        "motion.")},
+                        "second, as measured. It follows the speed chosen: at %1 the readout "
+                        "shows &quot;%2&quot; and all is well. Only where it falls below %3 % "
+                        "of the speed chosen can the computer not keep up; the slow-motion "
+                        "notice then says so.")
+             .arg(escaped(eighthSpeed.speed), escaped(eighthSpeed.rate),
+                  QString::number(std::lround(100.0 * RunPace::SLOW_MOTION_BELOW)))},
         {escaped(RunNotices::speed(2.0)),
          QStringLiteral("The speed chosen with [ and ] or with Slower and Faster on the analysis "
                         "view's Response page, from %1 to %2: run seconds per wall-clock second. "
@@ -146,11 +188,15 @@ QString readoutPart() {
     });
     // The notices' own words, for a chain of Euler in single precision.
     const QString notices = table({
+        {QStringLiteral("Nothing can move"), escaped(RunNotices::stillChain())},
         {QStringLiteral("Slow motion"), escaped(RunNotices::slowMotion(0.47f))},
+        {QStringLiteral("Slow motion at a speed chosen"),
+         escaped(RunNotices::slowMotion(1.2f, 2.0))},
+        {QStringLiteral("Inaccurate numbers"),
+         escaped(RunNotices::inaccurate(8.5, RunDriver::INACCURATE_SHARE, false, false))},
         {QStringLiteral("Time limit"), escaped(RunNotices::timeLimit(256.0, false))},
         {QStringLiteral("Overflow"), escaped(RunNotices::diverged(103.0, false))},
-        {QStringLiteral("Out of range"),
-         escaped(RunNotices::outOfRange(29.0, 1000.0, false))},
+        {QStringLiteral("Out of range"), escaped(RunNotices::outOfRange(29.0, 1000.0, false))},
     });
     return QStringLiteral(
                "<h2><a name=\"readout\"></a>The readout and the notices</h2>"
@@ -168,16 +214,177 @@ QString readoutPart() {
                "describe.</p>");
 }
 
+QString number(double value) {
+    return QString::number(value);
+}
+
+// The range and default of the input named `name`, from the panel's own limits; empty for a
+// choice of texts.
+QString rangeOf(const QString& name) {
+    const auto span = [](double least, double most, double initial, const QString& unit) {
+        const QString text = QCoreApplication::translate("HelpText", "%1 to %2 %3, at first %4")
+                                 .arg(number(least), number(most), unit, number(initial));
+        return text;
+    };
+    using I = Interface;
+    if (name == QLatin1String("Segment count")) {
+        return QCoreApplication::translate("HelpText", "%1 to %2, at first %3")
+            .arg(I::MIN_SEGMENT_COUNT)
+            .arg(I::MAX_SEGMENT_COUNT)
+            .arg(I::DEFAULT_SEGMENT_COUNT);
+    }
+    if (name == QLatin1String("Segment length")) {
+        return span(I::MIN_SEGMENT_LENGTH, I::MAX_SEGMENT_LENGTH, I::DEFAULT_SEGMENT_LENGTH,
+                    QStringLiteral("m"));
+    }
+    if (name == QLatin1String("Node mass")) {
+        return span(I::MIN_NODE_MASS, I::MAX_NODE_MASS, I::DEFAULT_NODE_MASS, QStringLiteral("kg"));
+    }
+    if (name == QLatin1String("Node radius")) {
+        return span(I::MIN_NODE_RADIUS, I::MAX_NODE_RADIUS, I::DEFAULT_NODE_RADIUS,
+                    QStringLiteral("m"));
+    }
+    if (name == QLatin1String("Angular frequency")) {
+        return span(I::MIN_ANG_FREQUENCY, I::MAX_ANG_FREQUENCY, I::DEFAULT_ANG_FREQUENCY,
+                    QStringLiteral("rad/s"));
+    }
+    if (name == QLatin1String("Amplitude")) {
+        return span(I::MIN_AMPLITUDE, I::MAX_AMPLITUDE, I::DEFAULT_AMPLITUDE, QStringLiteral("m"));
+    }
+    if (name == QLatin1String("Viscosity")) {
+        return span(I::MIN_VISCOSITY, I::MAX_VISCOSITY, I::DEFAULT_VISCOSITY,
+                    QStringLiteral("Pa\u00b7s"));
+    }
+    if (name == QLatin1String("Density")) {
+        return span(I::MIN_DENSITY, I::MAX_DENSITY, I::DEFAULT_DENSITY,
+                    QStringLiteral("kg/m\u00b3"));
+    }
+    if (name == QLatin1String("Integration step")) {
+        return QCoreApplication::translate("HelpText", "k from %1 to %2, at first %3")
+            .arg(I::MIN_STEP_EXP)
+            .arg(I::MAX_STEP_EXP)
+            .arg(I::DEFAULT_STEP_EXP);
+    }
+    return {};
+}
+
 QString inputsPart() {
     QList<std::pair<QString, QString>> rows;
     for (const InputDescription& input : inputDescriptions()) {
-        rows.append({escaped(input.name), escaped(input.text)});
+        const QString range = rangeOf(input.name);
+        rows.append(
+            {escaped(input.label),
+             range.isEmpty()
+                 ? escaped(input.text)
+                 : QStringLiteral("%1<br><i>%2</i>").arg(escaped(input.text), escaped(range))});
     }
     return QStringLiteral(
                "<h2><a name=\"inputs\"></a>Inputs and their units</h2>"
-               "<p>The panel's inputs from top to bottom; each input's tooltip says "
-               "the same. They are locked during a run.</p>") +
+               "<p>The panel's inputs from top to bottom, by the labels the panel shows; under "
+               "&quot;%1&quot; the box of presets comes first, the value below it. Each input's "
+               "tooltip says the same. They are locked during a run.</p>")
+               .arg(escaped(inputLabel(QStringLiteral("Angular frequency preset")))) +
            table(rows);
+}
+
+QString barPart() {
+    return QStringLiteral("<h2><a name=\"bar\"></a>The button bar</h2>") +
+           table({
+               {QStringLiteral("Start"),
+                QStringLiteral("Starts a run from the chain you set up, or resumes a paused "
+                               "one.")},
+               {QStringLiteral("Stop"),
+                QStringLiteral("Ends the run; the chain returns to the one you set up.")},
+               {QStringLiteral("Pause"),
+                QStringLiteral("Holds the run; Start resumes it where it stood.")},
+               {QStringLiteral("Analysis"),
+                QStringLiteral("Shows or hides the analysis view beside the canvas (F2).")},
+           });
+}
+
+QString analysisPart() {
+    QStringList lines;
+    for (const char* name : EnergyChart::SERIES_NAMES) {
+        lines << escaped(QString::fromUtf8(name));
+    }
+    const QString modes = table({
+        {QStringLiteral("Normal modes"),
+         QStringLiteral("The set-up chain's normal modes, lowest first, with their angular "
+                        "frequencies in rad/s: the frequencies at which the chain swings in "
+                        "one shape without a driver, the same numbers as the panel's "
+                        "resonance presets. Choose one with the mouse or Up and Down.")},
+        {QStringLiteral("Excite mode k"),
+         QStringLiteral("While stopped: sets the chain to the chosen mode's shape, its "
+                        "largest deflection %1 of the segment length. Start then shows that "
+                        "mode swinging on its own.")
+             .arg(number(NormalModes::EXCITATION_FRACTION))},
+        {QStringLiteral("This run, Last run"),
+         QStringLiteral("Whose energies are shown: the run going, or once stopped the last "
+                        "one, with the run time of its latest state.")},
+        {QStringLiteral("Energy"),
+         QStringLiteral("Lines against run time, with their current values in J: %1. The "
+                        "driver's work is the energy the driver has put in, the losses what "
+                        "the drags have taken. The balance, total &minus; driver work + "
+                        "losses, stays at the set-up chain's energy up to the integration "
+                        "error: a balance that drifts says the integration is inaccurate "
+                        "(choose RK4 or a smaller step).")
+             .arg(lines.join(QStringLiteral(", ")))},
+        {QStringLiteral("Energy per mode"),
+         QStringLiteral("Bars of each mode's energy, lowest mode left, the largest written "
+                        "above them (&quot;Largest: &hellip; J&quot;). Measured relative to "
+                        "the anchor: the modes are the chain's swings about the anchor, so "
+                        "their energies count the nodes' motion against the anchor, while "
+                        "the total counts it against the still fluid. While the driver "
+                        "shakes the anchor the two differ, and a mode can hold more than "
+                        "the total: driven well above its resonance a chain's nodes nearly "
+                        "stand still while the anchor swings under them, so the total is "
+                        "small but the motion against the anchor is large.")},
+    });
+    const QString response = table({
+        {QStringLiteral("Node, Phase"),
+         QStringLiteral("The node, counted from the top, whose response and motion are drawn "
+                        "beside the bottom node's; Phase adds its phase against the driver in "
+                        "degrees on the right axis: 0 in phase, &minus;90 a quarter period "
+                        "behind.")},
+        {QStringLiteral("Frequency response"),
+         QStringLiteral("The steady-state amplitude against the driver's angular frequency, "
+                        "%1 to %2 rad/s, on a logarithmic axis: exact for the linear model, "
+                        "the viscosity included, the density left out. Dashed lines mark the "
+                        "normal modes, a red line the driver's frequency. Click or drag on it "
+                        "while stopped to set the driver's frequency. Its notes say when the "
+                        "driver stands still or the peaks are cut off.")
+             .arg(number(Interface::MIN_ANG_FREQUENCY), number(Interface::MAX_ANG_FREQUENCY))},
+        {QStringLiteral("Measure, Cancel"),
+         QStringLiteral("Measure integrates the chain's own equations, both drags included, "
+                        "with the panel's integrator, precision and step, at %1 evenly "
+                        "spaced frequencies and more around the modes, each from rest until it "
+                        "settles (or %2 s of simulated "
+                        "time), and adds each measured amplitude to the plot; a bar counts "
+                        "them. Cancel stops at once. The line below says what happened: that "
+                        "the driver stands still or that without viscosity or density no "
+                        "steady state is reached (nothing is measured then), how many "
+                        "frequencies are being measured, how many were, how many did not "
+                        "settle or diverged, or after how many it was cancelled. A change of "
+                        "the set-up drops the measured points.")
+             .arg(ResponsePage::MEASURED_EVEN)
+             .arg(number(ResponseMeasurement::DEFAULT_TIME_CAP))},
+        {QStringLiteral("Motion"),
+         QStringLiteral("The driver's (the anchor's) deflection and the chosen node's over the "
+                        "last %1 s of run time: in phase below a resonance, a quarter period "
+                        "behind at it, opposite above it.")
+             .arg(number(MotionTrace::WINDOW))},
+        {QStringLiteral("Slower, Faster"),
+         QStringLiteral("Halve and double the run's speed, as [ and ] do, from %1 to %2; the "
+                        "label beside them shows the speed chosen.")
+             .arg(escaped(RunNotices::speed(RunDriver::SLOWEST)),
+                  escaped(RunNotices::speed(RunDriver::FASTEST)))},
+    });
+    return QStringLiteral(
+               "<h2><a name=\"analysis\"></a>The analysis view</h2>"
+               "<p>F2 or the &quot;Analysis&quot; button shows it beside the canvas; it can be "
+               "dragged to the other side or float on its own. Two pages:</p>"
+               "<h3>Modes and energy</h3>") +
+           modes + QStringLiteral("<h3>Response</h3>") + response;
 }
 
 QString picturePart() {
@@ -249,11 +456,13 @@ QString HelpText::html() {
                "<html><body><h1>%1 %2</h1>"
                "<p><a href=\"#keys\">Keys and mouse</a> \u00b7 "
                "<a href=\"#readout\">The readout and the notices</a> \u00b7 "
+               "<a href=\"#bar\">The button bar</a> \u00b7 "
                "<a href=\"#inputs\">Inputs and their units</a> \u00b7 "
                "<a href=\"#picture\">What the picture shows</a> \u00b7 "
+               "<a href=\"#analysis\">The analysis view</a> \u00b7 "
                "<a href=\"#about\">About</a></p>")
                .arg(name, escaped(fromView(VERSION))) +
-           keysPart() + readoutPart() + inputsPart() + picturePart() +
+           keysPart() + readoutPart() + barPart() + inputsPart() + picturePart() + analysisPart() +
            about(QString::fromLatin1(qVersion())) + QStringLiteral("</body></html>");
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The help's text as HTML: the keys and mouse actions, the readout's lines and notices, the
-// inputs with their units, what the picture shows that is not obvious, and the about part
-// (name, version, licence, Qt version, purpose). Assembled from the sources the window itself
-// uses wherever there is one: the inputs' descriptions, the canvas's keys and the readout's
-// notices, so the help cannot drift from what the window says.
+// button bar, the inputs by their panel labels with units and ranges, what the picture shows
+// that is not obvious, the analysis view page by page, and the about part (name, version,
+// licence, Qt version, purpose). Assembled from the sources the window itself uses wherever
+// there is one: the inputs' labels and descriptions, the panel's limits, the canvas's keys, the
+// readout's lines and notices, the energy chart's line names and the analysis's constants, so
+// the help cannot drift from what the window says.
 
 #include <QString>
 

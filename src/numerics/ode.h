@@ -13,11 +13,17 @@
 // -ffp-contract=off). The scratch arrays make an integrator stateful between calls, so one
 // integrator object must not be advanced from two threads at once; the solution's producer
 // thread is its only user.
+//
+// A step of a long state, and the chain's right-hand side, run compiled for the widest vector
+// instructions the processor has (runWidest, instruction_set.h): the loops are element by
+// element, so every width gives the same bits.
 
 #include <algorithm>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
+
+#include "numerics/instruction_set.h"
 
 // State-vector arithmetic. The loop runs over the left array; the right one must be at least
 // as long. A double scalar on a float array is rounded to float first (std::type_identity_t
@@ -112,7 +118,7 @@ public:
         const std::size_t n = point.y.size();
         d.resize(n);
         f.evaluate(point.t, point.y.data(), n, d.data());
-        addScaled(n, point.y.data(), d.data(), step);
+        runWidest(n, [&] { addScaled(n, point.y.data(), d.data(), step); });
         point.t = point.t + step;
     }
 
@@ -153,15 +159,17 @@ public:
         const T t = point.t;
         T* const y = point.y.data();
 
-        f.evaluate(t, y, n, d1);
-        nextStage(n, d1, y, s, h, T(0.5));
-        f.evaluate(t + T(0.5) * h, s, n, d2);
-        nextStage(n, d2, y, s, h, T(0.5));
-        f.evaluate(t + T(0.5) * h, s, n, d3);
-        nextStage(n, d3, y, s, h, T(1));
-        f.evaluate(t + h, s, n, d4);
+        runWidest(n, [&] {
+            f.evaluate(t, y, n, d1);
+            nextStage(n, d1, y, s, h, T(0.5));
+            f.evaluate(t + T(0.5) * h, s, n, d2);
+            nextStage(n, d2, y, s, h, T(0.5));
+            f.evaluate(t + T(0.5) * h, s, n, d3);
+            nextStage(n, d3, y, s, h, T(1));
+            f.evaluate(t + h, s, n, d4);
+            combine(n, d1, d2, d3, d4, y, h);
+        });
         point.t = t + h;
-        combine(n, d1, d2, d3, d4, y, h);
     }
 
 private:

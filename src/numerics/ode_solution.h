@@ -5,11 +5,14 @@
 // between the last two it took. evalBefore does the same but waits for the producer only until a
 // deadline, answering the state as far as the integration got by then.
 //
-// Threads: eval runs on the consumer thread; start, pause, stop and the setters on the owner's
-// thread, never at the same time as eval (the owner serialises them); spawn() on the
-// producer thread. No lock here: the producer touches only the point spawner, and that changes
-// only while no producer thread exists (setters refuse during a run; a fresh start resets the
-// spawner before the thread starts).
+// Every point taken, in order, goes to the point observer, if one is set: whoever must follow the
+// integration step by step, not only at the arguments asked for, reads it there.
+//
+// Threads: eval runs on the consumer thread, and so does the observer; start, pause, stop and
+// the setters on the owner's thread, never at the same time as eval (the owner serialises them);
+// spawn() on the producer thread. No lock here: the producer touches only the point spawner, and
+// that changes only while no producer thread exists (setters refuse during a run; a fresh start
+// resets the spawner before the thread starts).
 //
 // Ownership: equations and integrators handed over belong to the solution, which deletes each
 // when a setter replaces it or the solution goes; a setter that refuses leaves it with the
@@ -27,6 +30,7 @@
 // queue and sleeps on it.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -134,6 +138,17 @@ public:
 
     void setInitialCondition(T t, const std::vector<T>& y) { setInitialCondition(Point(t, y)); }
 
+    // Called with each point that eval and evalBefore take, after the initial condition, on
+    // their thread; an empty one calls nothing. Not during a run.
+    using PointObserver = std::function<void(const Point&)>;
+    void observePoints(PointObserver observer) {
+        if (running()) {
+            throw std::runtime_error(
+                "ODESolution::observePoints(): Cannot modify solution while buffering.");
+        }
+        pointObserver = std::move(observer);
+    }
+
     // From stopped: a fresh start at the initial condition. From paused: a resume that changes
     // nothing here, so eval goes on where it stopped.
     void start() {
@@ -217,6 +232,9 @@ private:
             std::swap(previousPoint, currentPoint);
             std::swap(currentPoint, next);
             buffer.recycle(std::move(next));
+            if (pointObserver) {
+                pointObserver(currentPoint);
+            }
         }
     }
 
@@ -238,6 +256,7 @@ private:
     Point currentPoint;
     Point initialCondition;
     bool exhaustedFlag = false;
+    PointObserver pointObserver;
 };
 
 }  // namespace zv

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "numerics/chain_coefficients.h"
+#include "numerics/instruction_set.h"
 #include "numerics/ode.h"
 #include "numerics/vector_math.h"
 
@@ -64,14 +65,15 @@ public:
         return r;
     }
 
-    // operator()'s bits, every entry written once, in loops the compiler vectorises.
+    // operator()'s bits, every entry written once, in loops the compiler vectorises (for the
+    // widest instructions the processor has where the chain is long).
     void evaluate(T t, const T* y, std::size_t size, T* out) const override {
         const std::size_t n = size / 2 - 1;
         if (n > static_cast<std::size_t>(MAX_FAST_SEGMENTS)) {
             ODEFun<T>::evaluate(t, y, size, out);
             return;
         }
-        evaluateChain(t, static_cast<int>(n), y, out);
+        runWidest(size, [&] { evaluateChain(t, static_cast<int>(n), y, out); });
     }
 
     const T gravityOverLength;   // G = 9.81 / L

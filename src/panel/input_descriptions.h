@@ -8,8 +8,9 @@
 namespace zv {
 
 struct InputDescription {
-    QString name;  // the input's accessible name
-    QString text;  // its unit first, then its meaning
+    QString name;   // the input's accessible name
+    QString label;  // the label the panel shows it under (the frequency's two inputs share one)
+    QString text;   // its unit first, then its meaning
 };
 
 // The panel's inputs from top to bottom.
@@ -17,5 +18,7 @@ const QList<InputDescription>& inputDescriptions();
 
 // The text of the input named `name`; throws std::out_of_range for a name not in the list.
 QString inputDescription(const QString& name);
+// The panel's label of the input named `name`; throws std::out_of_range likewise.
+QString inputLabel(const QString& name);
 
 }  // namespace zv

@@ -183,16 +183,17 @@ void Interface::buildButtonBar() {
 
 void Interface::buildPendulumGroup() {
     auto* pendulumLayout = new QVBoxLayout;
-    pendulumLayout->addLayout(labelled("Segment count", &segmentCountSpinBox));
+    pendulumLayout->addLayout(labelled(inputLabel("Segment count"), &segmentCountSpinBox));
     segmentCountSpinBox.setRange(MIN_SEGMENT_COUNT, MAX_SEGMENT_COUNT);
     segmentCountSpinBox.setSingleStep(1);
-    pendulumLayout->addWidget(labelFor("Segment length", segmentLengthSpinSlider.tabStop()));
+    pendulumLayout->addWidget(
+        labelFor(inputLabel("Segment length"), segmentLengthSpinSlider.tabStop()));
     pendulumLayout->addLayout(&segmentLengthSpinSlider);
     segmentLengthSpinSlider.setRange(MIN_SEGMENT_LENGTH, MAX_SEGMENT_LENGTH);
-    pendulumLayout->addWidget(labelFor("Node mass", nodeMassSpinSlider.tabStop()));
+    pendulumLayout->addWidget(labelFor(inputLabel("Node mass"), nodeMassSpinSlider.tabStop()));
     pendulumLayout->addLayout(&nodeMassSpinSlider);
     nodeMassSpinSlider.setRange(MIN_NODE_MASS, MAX_NODE_MASS);
-    pendulumLayout->addWidget(labelFor("Node radius", nodeRadiusSpinSlider.tabStop()));
+    pendulumLayout->addWidget(labelFor(inputLabel("Node radius"), nodeRadiusSpinSlider.tabStop()));
     pendulumLayout->addLayout(&nodeRadiusSpinSlider);
     nodeRadiusSpinSlider.setRange(MIN_NODE_RADIUS, MAX_NODE_RADIUS);
     pendulumGroupBox.setLayout(pendulumLayout);
@@ -200,10 +201,11 @@ void Interface::buildPendulumGroup() {
 
 void Interface::buildDriverGroup() {
     auto* driverLayout = new QVBoxLayout;
-    driverLayout->addLayout(labelled("Angluar frequency", &angFrequencyComboBox));
+    driverLayout->addLayout(
+        labelled(inputLabel("Angular frequency preset"), &angFrequencyComboBox));
     driverLayout->addLayout(&angFrequencySpinSlider);
     angFrequencySpinSlider.setRange(MIN_ANG_FREQUENCY, MAX_ANG_FREQUENCY);
-    driverLayout->addWidget(labelFor("Amplitude", amplitudeSpinSlider.tabStop()));
+    driverLayout->addWidget(labelFor(inputLabel("Amplitude"), amplitudeSpinSlider.tabStop()));
     driverLayout->addLayout(&amplitudeSpinSlider);
     amplitudeSpinSlider.setRange(MIN_AMPLITUDE, MAX_AMPLITUDE);
     driverGroupBox.setLayout(driverLayout);
@@ -211,10 +213,10 @@ void Interface::buildDriverGroup() {
 
 void Interface::buildFluidGroup() {
     auto* fluidLayout = new QVBoxLayout;
-    fluidLayout->addWidget(labelFor("Viscosity", viscositySpinSlider.tabStop()));
+    fluidLayout->addWidget(labelFor(inputLabel("Viscosity"), viscositySpinSlider.tabStop()));
     fluidLayout->addLayout(&viscositySpinSlider);
     viscositySpinSlider.setRange(MIN_VISCOSITY, MAX_VISCOSITY);
-    fluidLayout->addWidget(labelFor("Density", densitySpinSlider.tabStop()));
+    fluidLayout->addWidget(labelFor(inputLabel("Density"), densitySpinSlider.tabStop()));
     fluidLayout->addLayout(&densitySpinSlider);
     densitySpinSlider.setRange(MIN_DENSITY, MAX_DENSITY);
     fluidGroupBox.setLayout(fluidLayout);
@@ -222,13 +224,13 @@ void Interface::buildFluidGroup() {
 
 void Interface::buildIntegratorGroup() {
     auto* integratorLayout = new QVBoxLayout;
-    integratorLayout->addLayout(labelled("Integrator", &integratorComboBox));
+    integratorLayout->addLayout(labelled(inputLabel("Integrator"), &integratorComboBox));
     integratorComboBox.addItem("Euler");
     integratorComboBox.addItem("RK4");
-    integratorLayout->addLayout(labelled("Precision", &precisionComboBox));
+    integratorLayout->addLayout(labelled(inputLabel("Precision"), &precisionComboBox));
     precisionComboBox.addItem("Float");
     precisionComboBox.addItem("Double");
-    integratorLayout->addLayout(labelled("Step", &stepSpinBox));
+    integratorLayout->addLayout(labelled(inputLabel("Integration step"), &stepSpinBox));
     stepSpinBox.setRange(MIN_STEP_EXP, MAX_STEP_EXP);
     stepSpinBox.setSingleStep(1);
     stepSpinBox.setPrefix("2^-");

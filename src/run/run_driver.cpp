@@ -104,10 +104,13 @@ RunStatus RunDriver::status() const {
         // A frozen or paused run is in no motion, slow or not.
         s.slowMotion =
             slowMotion && s.state == RunStatus::State::Running && !s.limitReached && !s.diverged;
+        s.inaccurate = !inaccurateNotice.isEmpty();
         if (s.diverged) {
             s.notice = divergedNotice;
         } else if (s.limitReached) {
             s.notice = limitNotice;
+        } else if (s.inaccurate) {
+            s.notice = inaccurateNotice;
         } else if (s.slowMotion) {
             s.notice = RunNotices::slowMotion(realTimeFactor, chosenScale);
         }
@@ -223,6 +226,18 @@ void RunDriver::startFreshLocked(ODESolution<T>& solution) {
         y0[i] = static_cast<T>(s.deflections[i]);
     }
     solution.setInitialCondition(T(0), y0);
+    // The account follows every point the tick takes, from the initial one on.
+    account.emplace(setupOfRun.chain());
+    account->begin(T(0), y0);
+    {
+        std::vector<double> widened(y0.begin(), y0.end());
+        ChainEnergy& energy = account->energy();
+        startBalance = energy.kinetic(widened.data()) + energy.potential(widened.data());
+        largestEnergy = std::abs(startBalance);
+    }
+    solution.observePoints([this](const typename ODESolution<T>::Point& point) {
+        account->addPoint(point.t, point.y);
+    });
     // Each object passes to the solution only once it has taken it.
     std::unique_ptr<ODEFun<T>> equation = std::make_unique<PendulumODEFun<T>>(
         static_cast<T>(s.segmentLength), static_cast<T>(s.nodeMass), static_cast<T>(s.nodeRadius),
@@ -305,10 +320,12 @@ void RunDriver::stopLocked() {
 void RunDriver::resetRunStatusLocked() {
     pace.reset();
     runDiverged = false;
+    runInaccurate = false;
     std::lock_guard statusLock(statusMutex);
     realTimeFactor = pace.factor();
     slowMotion = false;
     divergedNotice.clear();
+    inaccurateNotice.clear();
 }
 
 void RunDriver::tick() {
@@ -356,7 +373,8 @@ void RunDriver::tickLocked(ODESolution<T>& solution) {
         runDiverged = true;
         {
             std::lock_guard statusLock(statusMutex);
-            const auto at = static_cast<double>(shownAt);
+            // The instant the chain stays at, as the readout shows it.
+            const auto at = static_cast<double>(timeShown);
             divergedNotice = finite ? RunNotices::outOfRange(at, RANGE_CHAIN_LENGTHS, rk4)
                                     : RunNotices::diverged(at, rk4);
             slowMotion = false;
@@ -390,13 +408,33 @@ void RunDriver::tickLocked(ODESolution<T>& solution) {
         realTimeFactor = pace.factor();
         slowMotion = pace.slowMotion();
     }
+    shownState.assign(state.begin(), state.end());
+    const RunWork work = accountLocked(static_cast<double>(reached));
     emit stateShown();
-    if (!listeners.empty()) {
-        shownState.assign(state.begin(), state.end());
-        for (RunListener* listener : listeners) {
-            listener->stateShown(static_cast<double>(shownAt), shownState);
-        }
+    for (RunListener* listener : listeners) {
+        listener->stateAccounted(static_cast<double>(shownAt), shownState, work);
     }
+}
+
+RunWork RunDriver::accountLocked(double at) {
+    if (!account) {
+        return {};
+    }
+    const RunWork work = account->at(at, shownState);
+    ChainEnergy& energy = account->energy();
+    const double total = energy.kinetic(shownState.data()) + energy.potential(shownState.data());
+    const double balance = total - work.driverWork + work.linearDragLoss + work.quadraticDragLoss;
+    for (const double e : {total, work.driverWork, work.linearDragLoss, work.quadraticDragLoss}) {
+        largestEnergy = std::max(largestEnergy, std::abs(e));
+    }
+    if (!runInaccurate && std::abs(balance - startBalance) > INACCURATE_SHARE * largestEnergy) {
+        runInaccurate = true;
+        std::lock_guard statusLock(statusMutex);
+        inaccurateNotice = RunNotices::inaccurate(static_cast<double>(timeShown), INACCURATE_SHARE,
+                                                  setupOfRun.method == Method::RK4,
+                                                  setupOfRun.precision == Precision::Double);
+    }
+    return work;
 }
 
 }  // namespace zv

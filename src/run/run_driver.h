@@ -2,9 +2,10 @@
 // The run of the chain: the two solutions (one per precision), the run clock, the updater thread
 // whose timer ticks the running solution, start, pause and stop, the time scale (run time per
 // clock time, 1/8 to 8), the pace (real-time factor and slow motion), the time limit and
-// divergence that freeze a run, the listeners and the record of the last run. Listeners, the
-// record and the readout all see run time. It draws nothing; the canvas shows what it publishes. No
-// widget or OpenGL here.
+// divergence that freeze a run, the run's account of the driver's work and the drag losses
+// (along every integrated point) and the notice that a run has stopped being accurate, the
+// listeners and the record of the last run. Listeners, the record and the readout all see run
+// time. It draws nothing; the canvas shows what it publishes. No widget or OpenGL here.
 //
 // Threads and locks:
 // - The GUI thread makes every call but tick(): start, pause, stop, the listeners'
@@ -14,11 +15,12 @@
 //   that thread and is started and stopped through its event loop). Each running solution has a
 //   producer thread of its own.
 // - runMutex serialises start, stop, pause and tick for their whole bodies; it guards the two
-//   solutions, the clock, the timeline, the pace (both with their time scale), setupOfRun and the
-//   listeners' list.
-// - shownMutex guards shownDeflections; statusMutex guards the published run time, the notices,
-//   the real-time factor and slow motion. The tick writes them, readers copy them, each under
-//   its own mutex held for that one copy.
+//   solutions, the clock, the timeline, the pace (both with their time scale), setupOfRun, the
+//   energy account (fed by the running solution's point observer, inside the tick's
+//   evalBefore) and the listeners' list.
+// - shownMutex guards shownDeflections; statusMutex guards the published run time, the notices
+//   (the inaccuracy notice too), the real-time factor and slow motion. The tick writes them,
+//   readers copy them, each under its own mutex held for that one copy.
 // - Lock order: runMutex before either of the other two, which are never held together. Under
 //   runMutex the tick also waits on the solution's buffer lock (evalBefore) and calls the
 //   listeners, which take their own locks: those come after runMutex, and neither a buffer nor
@@ -46,6 +48,7 @@
 #include <QTimer>
 
 #include "numerics/ode_solution.h"
+#include "run/energy_account.h"
 #include "run/run_clock.h"
 #include "run/run_listener.h"
 #include "run/run_pace.h"
@@ -68,6 +71,13 @@ public:
     // minutes to get here even on the shortest chain (one segment of 1 m, 1,000 m); an unstable
     // integration grows exponentially and passes it within seconds of leaving the picture.
     static constexpr float RANGE_CHAIN_LENGTHS = 1000.0f;
+
+    // A run whose balance (total − driver work + losses, see ChainEnergy) has moved from its
+    // start by more than this share of the run's largest energy is told that its numbers are no
+    // longer accurate, and goes on. RK4 in double keeps it within 10^-4 at 2^-9 and 0.5 % at the
+    // coarsest step, 2^-6; an unstable integration passes this share within seconds, long
+    // before it diverges.
+    static constexpr double INACCURATE_SHARE = 0.03;
 
     // The time scales offered, run seconds per clock second, each step a factor of two.
     static constexpr double SLOWEST = 0.125;
@@ -118,7 +128,8 @@ public:
     // When the state stops being finite, or the chain swings out beyond RANGE_CHAIN_LENGTHS, the
     // chain and the time stay at the last state shown and the status says that the run
     // diverged; Stop or a fresh start clears it. A frozen run stays frozen through a Pause and
-    // the Start that resumes it.
+    // the Start that resumes it. A run whose balance has left its start by INACCURATE_SHARE
+    // goes on, with a notice that says so until Stop or a fresh start.
     RunStatus status() const;
 
     // The set-up of the active (or last) run as it was at its fresh start; GUI thread.
@@ -179,6 +190,9 @@ private:
     // Under runMutex: one tick of the running solution.
     template <typename T>
     void tickLocked(ODESolution<T>& solution);
+    // Under runMutex: the balance at the state shown, reached at `at`; tells once it has
+    // stopped being accurate. Returns the account for the listeners.
+    RunWork accountLocked(double at);
 
     std::mutex runMutex;
     mutable std::mutex shownMutex;
@@ -193,6 +207,12 @@ private:
     RunPace pace;                     // under runMutex
     float runRange = 0.0f;            // m, RANGE_CHAIN_LENGTHS of the run chain's length
     bool runDiverged = false;         // under runMutex: frozen at its last state shown
+    // Under runMutex: the run's account, from its fresh start; the balance there and the largest
+    // energy the run has had, for the inaccuracy notice.
+    std::optional<EnergyAccount> account;
+    double startBalance = 0.0;
+    double largestEnergy = 0.0;
+    bool runInaccurate = false;
     std::chrono::milliseconds frameBudget;
     std::chrono::milliseconds tickBudget;  // under runMutex, taken at each fresh start
     std::optional<std::chrono::milliseconds> testTickBudget;
@@ -204,9 +224,10 @@ private:
     std::vector<float> deflectionsShown;  // under shownMutex
 
     // Under statusMutex, for status().
-    float timeShown = 0.0f;  // s
-    QString limitNotice;     // what the user is told once the run's time cannot advance; or empty
-    QString divergedNotice;  // empty unless the run diverged
+    float timeShown = 0.0f;    // s
+    QString limitNotice;       // what the user is told once the run's time cannot advance; or empty
+    QString divergedNotice;    // empty unless the run diverged
+    QString inaccurateNotice;  // empty unless the run has stopped being accurate
     float realTimeFactor = 1.0f;
     bool slowMotion = false;
     double chosenScale = 1.0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "run/chain_parameters.h"
+#include "run/run_work.h"
 #include "run/setup.h"
 
 namespace zv {
@@ -48,6 +49,12 @@ public:
     // The run time in seconds and the state shown (x_0 … x_n, then v_0 … v_n, as the chain
     // equations lay it out), widened to double. Times do not decrease within a run.
     virtual void stateShown(double t, const std::vector<double>& state) = 0;
+    // The run calls this one: the same state with the run's own account of the driver's work
+    // and the drag losses up to it, integrated along every step (EnergyAccount). By default it
+    // passes the state on to stateShown.
+    virtual void stateAccounted(double t, const std::vector<double>& state, const RunWork&) {
+        stateShown(t, state);
+    }
 };
 
 }  // namespace zv

@@ -18,7 +18,10 @@ struct RunStatus {
     double timeScale = 1.0;     // the chosen run time per clock time, in every state
     bool limitReached = false;  // the step can no longer advance the run's time
     bool diverged = false;      // the state stopped being finite; the chain is frozen
-    QString notice;             // plain words on the last three, or empty
+    // The balance has left its start by more than a few percent: the run goes on, but its
+    // numbers no longer describe the chain.
+    bool inaccurate = false;
+    QString notice;  // plain words on the last four, or empty
 };
 
 }  // namespace zv

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include "run/run_notices.h"
 #include "view/frame.h"
 #include "view/node_pick.h"
 #include "view/status_readout.h"
@@ -103,6 +104,21 @@ void Canvas::followSetup() {
         holdIndex = 0;
     }
     scheduleRepaint();
+}
+
+QString Canvas::notice() const {
+    return noticeFor(run.status());
+}
+
+QString Canvas::noticeFor(const RunStatus& shown) const {
+    if (!shown.notice.isEmpty()) {
+        return shown.notice;
+    }
+    // A run starts from the set-up chain with the set-up driver, and neither changes during it.
+    const Setup& s = model.setup();
+    const bool straight =
+        std::all_of(s.deflections.begin(), s.deflections.end(), [](float d) { return d == 0.0f; });
+    return straight && s.amplitude == 0.0f ? RunNotices::stillChain() : QString();
 }
 
 Pendulum Canvas::shownPendulum() const {
@@ -403,7 +419,9 @@ void Canvas::paintReadout(const RunStatus& shown) {
         QPainter painter(this);
         // Below the time bar, which spans BAR_WIDTH of the view's height.
         const int top = static_cast<int>(std::ceil(BAR_WIDTH / viewHeight * height()));
-        StatusReadout(shown, deflectionScale.factor()).paint(painter, size(), top);
+        RunStatus withNotice = shown;
+        withNotice.notice = noticeFor(shown);
+        StatusReadout(withNotice, deflectionScale.factor()).paint(painter, size(), top);
         if (hasFocus() && !copying) {
             // Keyboard users see where their keys go.
             painter.setPen(QPen(palette().color(QPalette::Highlight), FOCUS_FRAME_WIDTH));

@@ -85,6 +85,11 @@ public:
     Canvas(RunDriver& run, SetupModel& model, QWidget* parent = nullptr);
     ~Canvas() override;
 
+    // What the readout's bottom-left box says: the run's notice or, while the set-up chain
+    // hangs straight and the driver stands still (so that a run would show nothing moving), what
+    // to do about it.
+    QString notice() const;
+
     // Sets the deflection of every node of the set-up chain, anchor first, in m. Ignored during
     // a run; throws std::invalid_argument unless there is one value per node.
     void setSetupDeflections(const std::vector<float>& deflections);
@@ -176,6 +181,8 @@ private:
     void project();
     void paintPendulum(const Pendulum& pendulum, float scale);
     void paintTime(float t);
+    // The notice shown with the run's status `shown` (see notice()).
+    QString noticeFor(const RunStatus& shown) const;
     // The status readout, drawn with QPainter over the finished frame.
     void paintReadout(const RunStatus& shown);
     // Hands a built frame to OpenGL; the model-view matrix must be the identity.

@@ -48,7 +48,7 @@ void paintBox(QPainter& painter, const QRect& box, const QString& text, int flag
 StatusReadout::StatusReadout(const RunStatus& status, int magnification) {
     const bool frozen = status.limitReached || status.diverged;
     readout << stateText(status);
-    readout << QStringLiteral("%1 s").arg(static_cast<double>(status.time), 0, 'f', 2);
+    readout << QStringLiteral("%1 s").arg(RunNotices::runTime(static_cast<double>(status.time)));
     // A frozen run has no rate: its time stands still.
     if (status.state == RunStatus::State::Running && !frozen) {
         readout << QStringLiteral("%1\u00d7 real time")

@@ -45,9 +45,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addRow("before any run") << false << false << 0.0 << "No run yet";
         QTest::addRow("a run just started") << true << false << 0.0 << "This run";
-        QTest::addRow("during a run") << true << true << 12.34 << "This run, 12.3 s";
-        QTest::addRow("after Stop") << false << true << 12.36 << "Last run, 12.4 s";
-        QTest::addRow("after a long run") << false << true << 1.24e7 << "Last run, 1.2e+07 s";
+        QTest::addRow("during a run") << true << true << 12.34 << "This run, 12.34 s";
+        QTest::addRow("after Stop") << false << true << 12.356 << "Last run, 12.36 s";
+        QTest::addRow("after a long run") << false << true << 1.24e7 << "Last run, 1.24e+07 s";
     }
     void captions() {
         QFETCH(bool, runActive);

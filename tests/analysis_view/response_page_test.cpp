@@ -57,6 +57,8 @@ constexpr double FRAME_SECONDS = 0.033;
 // The measurement's step, 2^-k: finer than its accuracy needs, so that it lasts a while; eight
 // times coarser where the instrumented engine runs ten times slower, so that it still ends well
 // within QtTest's limit on a busy machine.
+// A cancelled measurement's step: the finest, so that its slowest frequencies take seconds on the
+// fastest engine, and eight times coarser where the engine runs ten times slower.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr double SANITIZER_SLOWDOWN = 10;
 constexpr int MEASURED_STEP = 8;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <chrono>
@@ -33,8 +34,10 @@
 #include "app/application.h"
 #include "app/central_widget.h"
 #include "panel/interface.h"
+#include "run/run_notices.h"
 #include "support/manual_clock.h"
 #include "view/canvas.h"
+#include "view/status_readout.h"
 
 // The analysis view in the program's own window, driven as a user drives it: F2 and the
 // "Analysis" button, the modes list beside the panel's resonance presets, "Excite mode k" and a
@@ -52,6 +55,8 @@ constexpr int TIMEOUT_MS = 30000;
 constexpr double KEPT_SHARE = 0.99;
 constexpr int RUN_SECONDS = 20;
 constexpr int CLOCK_STEP_MS = 500;
+// More than the window's tab stops: the bar, the panel's inputs, the canvas and the view's.
+constexpr int TAB_STOPS_AT_MOST = 60;
 
 struct Window {
     QMainWindow* main = nullptr;
@@ -174,6 +179,15 @@ T* partNamed(const zv::AnalysisDock& dock, const QString& name) {
         }
     }
     return nullptr;
+}
+
+// Presses Tab on the focused widget, as the user does, until `target` has the focus; false if it
+// is not reached within a round of every tab stop.
+bool tabTo(const QWidget* target) {
+    for (int i = 0; i < TAB_STOPS_AT_MOST && QApplication::focusWidget() != target; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() == target;
 }
 
 // The pixel the screen shows at a point of the widget: what the user sees, composition included.
@@ -448,6 +462,14 @@ private slots:
                 TIMEOUT_MS);
         }
         QVERIFY(w.run->status().diverged);
+        // One instant, the one the chain stays at, reads alike in the readout, the notice and
+        // the view's caption.
+        const zv::RunStatus status = w.run->status();
+        const QString at = zv::RunNotices::runTime(status.time) + " s";
+        QCOMPARE(zv::StatusReadout(status).lines().value(1), at);
+        QVERIFY2(status.notice.contains(" " + at), qPrintable(status.notice + " / " + at));
+        QTRY_COMPARE_WITH_TIMEOUT(partNamed<QLabel>(*w.dock, "Run shown")->text(),
+                                  "This run, " + at, TIMEOUT_MS);
         auto* total = partNamed<QLabel>(*w.dock, "Total");
         QVERIFY(total != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(total->text().contains("e+"), TIMEOUT_MS);
@@ -585,7 +607,7 @@ private slots:
         zv::test::ManualClock* clock = manualClockFor(w);
         QTest::mouseClick(w.button("Start"), Qt::LeftButton);
         runFor(w, clock, 2, CLOCK_STEP_MS);
-        QTRY_COMPARE_WITH_TIMEOUT(caption->text(), QString("This run, 2.0 s"), TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(caption->text(), QString("This run, 2.00 s"), TIMEOUT_MS);
         QCOMPARE(bars->modeCount(), zv::Interface::DEFAULT_SEGMENT_COUNT);
         QCOMPARE(bars->energies().size(), std::size_t(zv::Interface::DEFAULT_SEGMENT_COUNT));
         // The total's line lies above 0 and the axis reaches below it: a tick where 0 belongs.
@@ -598,12 +620,12 @@ private slots:
                  qPrintable(ticks.join(' ')));
 
         QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
-        QCOMPARE(caption->text(), QString("Last run, 2.0 s"));
+        QCOMPARE(caption->text(), QString("Last run, 2.00 s"));
         w.segmentCount()->setValue(zv::Interface::MAX_SEGMENT_COUNT);
         QCOMPARE(w.modeList()->count(), zv::Interface::MAX_SEGMENT_COUNT);
         QCOMPARE(bars->modeCount(), zv::Interface::MAX_SEGMENT_COUNT);
         QVERIFY(bars->energies().empty());
-        QCOMPARE(caption->text(), QString("Last run, 2.0 s"));
+        QCOMPARE(caption->text(), QString("Last run, 2.00 s"));
         restore(w);
     }
 
@@ -728,22 +750,29 @@ private slots:
         restore(w);
     }
 
-    // Space presses Start, then Pause, wherever the focus is in the window: on the "Analysis"
-    // button and in the docked view too, which stays shown.
+    // Space presses Start, then Pause, wherever the focused control has no use for it: on the
+    // "Analysis" button and in the docked view's list, page tabs and node box, the view staying
+    // shown. (A button of the view takes Space for itself: see keysWorkOnTheFocusedControl.)
     void spacePressesStartOrPauseWhereverTheFocusIs_data() {
         QTest::addColumn<QString>("focus");
         QTest::addRow("Analysis button") << "Analysis button";
         QTest::addRow("modes list") << "modes list";
-        QTest::addRow("Excite button") << "Excite button";
+        QTest::addRow("page tabs") << "page tabs";
+        QTest::addRow("node box") << "node box";
     }
     void spacePressesStartOrPauseWhereverTheFocusIs() {
         QFETCH(QString, focus);
         const Window w = Window::find();
         QTest::mouseClick(w.analysisButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        auto* pages = w.dock->findChild<QTabWidget*>();
+        if (focus == "node box") {
+            pages->setCurrentWidget(&w.dock->responsePage());
+        }
         QWidget* focused = focus == "Analysis button" ? static_cast<QWidget*>(w.analysisButton)
                            : focus == "modes list"    ? static_cast<QWidget*>(w.modeList())
-                                                      : static_cast<QWidget*>(w.exciteButton());
+                           : focus == "page tabs"     ? static_cast<QWidget*>(pages->tabBar())
+                                                      : partNamed(*w.dock, "Node");
         QTRY_VERIFY_WITH_TIMEOUT((w.main->activateWindow(), w.main->isActiveWindow()), TIMEOUT_MS);
         focused->setFocus();
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, TIMEOUT_MS);
@@ -755,6 +784,134 @@ private slots:
         QTest::keyClick(w.main->windowHandle(), Qt::Key_Space);
         QCOMPARE(w.run->status().state, zv::RunStatus::State::Paused);
         QVERIFY(w.dock->isVisible());
+        restore(w);
+    }
+
+    // Tab reaches every control of the view, page by page, in one closed chain with the bar and
+    // the canvas; the page is chosen with the arrow keys on its tab. (Tab once ended at the
+    // canvas's neighbours, and the view's controls were for the mouse alone.)
+    void everyControlOfTheViewIsReachedWithTab_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addRow("modes and energy") << 0 << QStringList{"Normal modes", "Excite mode"};
+        QTest::addRow("response") << 1
+                                  << QStringList{"Node", "Phase", "Measure", "Slower", "Faster"};
+    }
+    void everyControlOfTheViewIsReachedWithTab() {
+        QFETCH(int, page);
+        QFETCH(QStringList, controls);
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT((w.main->activateWindow(), w.main->isActiveWindow()), TIMEOUT_MS);
+        QPushButton* start = w.button("Start");
+        start->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), start, TIMEOUT_MS);
+        auto* pages = w.dock->findChild<QTabWidget*>();
+        QVERIFY(tabTo(pages->tabBar()));
+        while (pages->currentIndex() != page) {
+            QTest::keyClick(pages->tabBar(), Qt::Key_Right);
+        }
+
+        QStringList reached;
+        QList<QWidget*> chain;
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            chain << QApplication::focusWidget();
+            reached << chain.back()->accessibleName();
+        } while (chain.back() != pages->tabBar() && chain.size() < TAB_STOPS_AT_MOST);
+        QCOMPARE(chain.back(), pages->tabBar());
+        QVERIFY(chain.contains(start));
+        QVERIFY(chain.contains(w.canvas));
+        for (const QString& control : controls) {
+            QVERIFY2(reached.contains(control), qPrintable(reached.join(", ")));
+        }
+        QCOMPARE(w.run->status().state, zv::RunStatus::State::Stopped);
+        restore(w);
+    }
+
+    // The focused control of the view takes its keys as everywhere in Qt: Space or Return press
+    // a button, Space ticks a check box, the arrows choose a node or a mode; none of them starts
+    // the run. (Space on any of them once started the run and Return did nothing.)
+    void keysWorkOnTheFocusedControl_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addRow("Excite mode, Space") << 0 << "Excite mode" << int(Qt::Key_Space);
+        QTest::addRow("Excite mode, Return") << 0 << "Excite mode" << int(Qt::Key_Return);
+        QTest::addRow("modes list, Down") << 0 << "Normal modes" << int(Qt::Key_Down);
+        QTest::addRow("Node, Down") << 1 << "Node" << int(Qt::Key_Down);
+        QTest::addRow("Phase, Space") << 1 << "Phase" << int(Qt::Key_Space);
+        QTest::addRow("Measure, Space") << 1 << "Measure" << int(Qt::Key_Space);
+        QTest::addRow("Measure, Return") << 1 << "Measure" << int(Qt::Key_Return);
+        QTest::addRow("Cancel, Space") << 1 << "Cancel" << int(Qt::Key_Space);
+        QTest::addRow("Cancel, Enter") << 1 << "Cancel" << int(Qt::Key_Enter);
+        QTest::addRow("Slower, Space") << 1 << "Slower" << int(Qt::Key_Space);
+        QTest::addRow("Faster, Return") << 1 << "Faster" << int(Qt::Key_Return);
+    }
+    void keysWorkOnTheFocusedControl() {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        w.dock->findChild<QTabWidget*>()->setCurrentIndex(page);
+        w.modeList()->setCurrentRow(0);
+        auto* node = partNamed<QSpinBox>(*w.dock, "Node");
+        node->setValue(node->maximum());
+        zv::ResponseMeasurement& measurement = w.dock->responsePage().measurement();
+        if (control == "Measure" || control == "Cancel") {
+            // A measurement that takes minutes, so that Cancel is still offered when pressed.
+            w.doubleBoxNamed("Amplitude")->setValue(0.1);
+            w.doubleBoxNamed("Viscosity")->setValue(1);
+            w.segmentCount()->setValue(64);
+            w.stepBox()->setValue(zv::Interface::MAX_STEP_EXP);
+        }
+        if (control == "Cancel") {
+            QTest::mouseClick(partNamed<QPushButton>(*w.dock, "Measure"), Qt::LeftButton);
+            QVERIFY(measurement.progress().running);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT((w.main->activateWindow(), w.main->isActiveWindow()), TIMEOUT_MS);
+        w.canvas->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.canvas, TIMEOUT_MS);
+        QWidget* target = partNamed(*w.dock, control);
+        QVERIFY(target != nullptr);
+        QVERIFY(tabTo(target));
+        auto* phase = partNamed<QCheckBox>(*w.dock, "Phase");
+        const bool phaseBefore = phase->isChecked();
+
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(w.run->status().state, zv::RunStatus::State::Stopped);
+        if (control == "Excite mode") {
+            const std::vector<double> shape =
+                w.dock->modes().shape(w.dock->chosenMode(), zv::NormalModes::EXCITATION_FRACTION);
+            QCOMPARE(zv::CanvasPeer::setupPendulum(*w.canvas).deflection(3),
+                     static_cast<float>(shape[3]));
+        } else if (control == "Normal modes") {
+            QCOMPARE(w.exciteButton()->text(), QString("Excite mode 2"));
+        } else if (control == "Node") {
+            QCOMPARE(node->value(), zv::Interface::DEFAULT_SEGMENT_COUNT - 1);
+        } else if (control == "Phase") {
+            QCOMPARE(phase->isChecked(), !phaseBefore);
+        } else if (control == "Measure") {
+            QVERIFY(measurement.progress().running);
+        } else if (control == "Cancel") {
+            QTRY_VERIFY_WITH_TIMEOUT(!measurement.progress().running, TIMEOUT_MS);
+            QVERIFY(measurement.progress().cancelled);
+        } else {
+            QCOMPARE(w.run->timeScale(), control == "Slower" ? 0.5 : 2.0);
+        }
+        auto* cancel = partNamed<QPushButton>(*w.dock, "Cancel");
+        if (cancel->isEnabled()) {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        measurement.wait();
+        QTRY_VERIFY_WITH_TIMEOUT(partNamed<QPushButton>(*w.dock, "Measure")->isEnabled(),
+                                 TIMEOUT_MS);
+        phase->setChecked(false);
+        w.run->setTimeScale(1.0);
+        w.stepBox()->setValue(zv::Interface::DEFAULT_STEP_EXP);
         restore(w);
     }
 
@@ -796,7 +953,7 @@ private slots:
         auto* balance = partNamed<QLabel>(*w.dock, "Balance");
         auto* work = partNamed<QLabel>(*w.dock, "Driver work");
         QTRY_COMPARE_WITH_TIMEOUT(partNamed<QLabel>(*w.dock, "Run shown")->text(),
-                                  QString("This run, 5.0 s"), TIMEOUT_MS);
+                                  QString("This run, 4.98 s"), TIMEOUT_MS);
         // Four decimals shown; the balance itself holds to 1e-5 at this spacing.
         QVERIFY2(std::abs(joulesIn(balance) - initial) <= 2e-4,
                  qPrintable(balance->text() + " against " + QString::number(initial)));

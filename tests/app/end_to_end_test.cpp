@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 #include "../view/gl_driver_pin.h"
 #include "app/central_widget.h"
 #include "panel/interface.h"
+#include "run/run_notices.h"
 #include "view/canvas.h"
 
 // The whole program as a user runs it, on the real clock: shape the chain, Start, Pause, Start,
@@ -63,6 +65,11 @@ QImage timeBar(const QImage& frame) {
 }
 QImage chainArea(const QImage& frame) {
     return frame.copy(0, TIME_BAR_ROWS, frame.width(), frame.height() - TIME_BAR_ROWS);
+}
+
+// The canvas's bottom-left corner, where the notices go, clear of the chain in the middle.
+QImage noticeCorner(const QImage& frame) {
+    return frame.copy(0, frame.height() * 3 / 4, frame.width() / 4, frame.height() / 4);
 }
 
 class EndToEndTest : public QObject {
@@ -147,6 +154,70 @@ private slots:
         QVERIFY(!run.running());
         QTRY_COMPARE_WITH_TIMEOUT(canvas->grabFramebuffer(), setup, EVENT_TIMEOUT_MS);
         QCOMPARE(zv::CanvasPeer::setupPendulum(*canvas).deflection(3), setupDeflection);
+    }
+
+    // The first run of the defaults (the chain straight, the driver still) shows nothing moving:
+    // the canvas's notice corner says so and what to do, running too, until a node is dragged
+    // or the driver moves, and again once the chain is straightened.
+    void stillChainSaysWhatToDo() {
+        QMainWindow* window = mainWindow();
+        QVERIFY(window != nullptr);
+        auto* canvas = window->findChild<zv::Canvas*>();
+        auto* panel = window->findChild<zv::Interface*>();
+        auto* central = window->findChild<zv::CentralWidget*>();
+        QVERIFY(canvas != nullptr && panel != nullptr && central != nullptr);
+        const zv::RunDriver& run = central->run();
+        QDoubleSpinBox* amplitude = nullptr;
+        for (QDoubleSpinBox* box : panel->findChildren<QDoubleSpinBox*>()) {
+            if (box->accessibleName() == "Amplitude") {
+                amplitude = box;
+            }
+        }
+        QVERIFY(amplitude != nullptr);
+        // The defaults' chain, which the drag of the test before has left bent.
+        canvas->straighten();
+        window->resize(900, 770);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY_WITH_TIMEOUT((window->activateWindow(), window->isActiveWindow()),
+                                 EVENT_TIMEOUT_MS);
+        const QString hint = zv::RunNotices::stillChain();
+        QCOMPARE(canvas->notice(), hint);
+        const QImage withHint = noticeCorner(canvas->grabFramebuffer());
+
+        // Started as it is, the run says why nothing moves; Pause and Stop keep saying it.
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+        QVERIFY(run.running());
+        QCOMPARE(canvas->notice(), hint);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!run.running());
+        QCOMPARE(canvas->notice(), hint);
+
+        amplitude->setValue(0.1);
+        QCOMPARE(canvas->notice(), QString());
+        amplitude->setValue(0);
+        QCOMPARE(canvas->notice(), hint);
+
+        // A dragged node clears the corner, on screen too; Home straightens the chain again.
+        QWindow* handle = window->windowHandle();
+        const auto inWindow = [&](QPoint p) { return canvas->mapTo(window, p); };
+        const QPoint bottom = pixelOf(0.0, 6.0);
+        QTest::mouseMove(handle, inWindow(bottom + QPoint(1, 0)));
+        QTest::mouseMove(handle, inWindow(bottom));
+        QTRY_COMPARE_WITH_TIMEOUT(zv::CanvasPeer::hoverIndex(*canvas), 3, EVENT_TIMEOUT_MS);
+        QTest::mousePress(handle, Qt::LeftButton, {}, inWindow(bottom));
+        QTest::mouseMove(handle, inWindow(pixelOf(0.5, 6.0)));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, inWindow(pixelOf(0.5, 6.0)));
+        QVERIFY(zv::CanvasPeer::setupPendulum(*canvas).deflection(3) > 0.1f);
+        QCOMPARE(canvas->notice(), QString());
+        QVERIFY(noticeCorner(canvas->grabFramebuffer()) != withHint);
+        canvas->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(canvas->hasFocus(), EVENT_TIMEOUT_MS);
+        QTest::keyClick(canvas, Qt::Key_Home);
+        QCOMPARE(canvas->notice(), hint);
+        canvas->clearFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(noticeCorner(canvas->grabFramebuffer()), withHint,
+                                  EVENT_TIMEOUT_MS);
     }
 };
 

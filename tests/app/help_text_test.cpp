@@ -3,7 +3,9 @@
 #include <QKeySequence>
 #include <QtTest>
 
+#include "analysis_view/energy_chart.h"
 #include "panel/input_descriptions.h"
+#include "run/run_driver.h"
 #include "run/run_notices.h"
 #include "view/canvas_menu.h"
 #include "view/status_readout.h"
@@ -15,6 +17,17 @@ using zv::HelpText;
 
 QString html() {
     return HelpText::html();
+}
+
+// The help's table rows whose first cell is `name`, joined; empty if there is none.
+QString rowsNamed(const QString& name) {
+    const QString text = html();
+    const QString start = QStringLiteral("<b>%1</b></td>").arg(name.toHtmlEscaped());
+    QString rows;
+    for (qsizetype at = text.indexOf(start); at >= 0; at = text.indexOf(start, at + 1)) {
+        rows += text.mid(at, text.indexOf(QStringLiteral("</tr>"), at) - at);
+    }
+    return rows;
 }
 
 QString fromView(std::string_view text) {
@@ -112,15 +125,99 @@ private slots:
               QStringLiteral("1.00\u00d7 real time"), QStringLiteral("deflections \u00d710"),
               QStringLiteral("F1: help"), QStringLiteral("2\u00d7 speed"),
               QStringLiteral("1/8\u00d7 speed to 8\u00d7 speed"), zv::RunNotices::slowMotion(0.47f),
-              zv::RunNotices::timeLimit(256.0, false),
-              zv::RunNotices::diverged(103.0, false),
-              zv::RunNotices::outOfRange(29.0, 1000.0, false)}) {
+              zv::RunNotices::timeLimit(256.0, false), zv::RunNotices::diverged(103.0, false),
+              zv::RunNotices::outOfRange(29.0, 1000.0, false), zv::RunNotices::stillChain()}) {
             QTest::addRow("%s", qPrintable(part.left(40))) << part;
         }
     }
     void explainsTheReadoutAndTheNotices() {
         QFETCH(QString, part);
         QVERIFY(html().contains(part.toHtmlEscaped()));
+    }
+
+    // Each input by the label the panel shows above it, in the same row as its range and first
+    // value, both from the panel's limits.
+    void namesInputsByTheirPanelLabelsWithRanges_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("range");
+        QTest::addRow("segment count") << "Segment count"
+                                       << "1 to 128, at first 3";
+        QTest::addRow("segment length") << "Segment length"
+                                        << "1 to 8 m, at first 2";
+        QTest::addRow("node mass") << "Node mass"
+                                   << "0.1 to 5 kg, at first 1";
+        QTest::addRow("node radius") << "Node radius"
+                                     << "0.05 to 0.5 m, at first 0.25";
+        QTest::addRow("frequency") << "Angluar frequency"
+                                   << "0 to 50 rad/s, at first 20";
+        QTest::addRow("amplitude") << "Amplitude"
+                                   << "0 to 0.5 m, at first 0";
+        QTest::addRow("viscosity") << "Viscosity" << QString::fromUtf8("0 to 5 Pa·s, at first 0");
+        QTest::addRow("density") << "Density" << QString::fromUtf8("0 to 200 kg/m³, at first 0");
+        QTest::addRow("step") << "Step"
+                              << "k from 6 to 16, at first 9";
+        QTest::addRow("integrator") << "Integrator"
+                                    << "";
+        QTest::addRow("precision") << "Precision"
+                                   << "";
+    }
+    void namesInputsByTheirPanelLabelsWithRanges() {
+        QFETCH(QString, label);
+        QFETCH(QString, range);
+        const QString row = rowsNamed(label);
+        QVERIFY2(!row.isEmpty(), qPrintable(label));
+        QVERIFY2(row.contains(range.toHtmlEscaped()), qPrintable(row));
+    }
+
+    // The rate line as the readout shows it at the slowest speed, where nothing is wrong: the
+    // help must not call it slow motion. (It once said that below 1 the computer cannot keep
+    // up, beside a readout of 0.12x real time at 1/8x speed.)
+    void rateLineAgreesWithTheReadout() {
+        zv::RunStatus status;
+        status.state = zv::RunStatus::State::Running;
+        status.timeScale = zv::RunDriver::SLOWEST;
+        status.realTimeFactor = static_cast<float>(zv::RunDriver::SLOWEST);
+        const QStringList lines = zv::StatusReadout(status).lines();
+        QVERIFY(lines.size() >= 4);
+        const QString row = rowsNamed(QStringLiteral("1.00\u00d7 real time"));
+        QVERIFY2(row.contains(lines[2].toHtmlEscaped()), qPrintable(row));
+        QVERIFY2(row.contains(lines[3].toHtmlEscaped()), qPrintable(row));
+        QVERIFY2(row.contains(QStringLiteral("below 95 % of the speed chosen")), qPrintable(row));
+        QVERIFY(!html().contains(QStringLiteral("Below 1")));
+    }
+
+    // Every part of the analysis view, the energy lines by the chart's own names.
+    void coversTheAnalysisView_data() {
+        QTest::addColumn<QString>("part");
+        QStringList parts{"The analysis view",
+                          "Normal modes",
+                          "Excite mode k",
+                          "largest deflection 0.15 of the segment length",
+                          "This run, Last run",
+                          "The balance, total &minus; driver work + losses",
+                          "Energy per mode",
+                          "Measured relative to the anchor",
+                          "a mode can hold more than the total",
+                          "Response",
+                          "Node, Phase",
+                          "Frequency response",
+                          "Measure, Cancel",
+                          "did not settle or diverged",
+                          "after how many it was cancelled",
+                          "300 s of simulated time",
+                          "last 10 s of run time",
+                          "Slower, Faster",
+                          "The button bar"};
+        for (const char* name : zv::EnergyChart::SERIES_NAMES) {
+            parts << QString::fromUtf8(name);
+        }
+        for (const QString& part : parts) {
+            QTest::addRow("%s", qPrintable(part)) << part;
+        }
+    }
+    void coversTheAnalysisView() {
+        QFETCH(QString, part);
+        QVERIFY(html().contains(part));
     }
 
     // What the picture shows and is not obvious.

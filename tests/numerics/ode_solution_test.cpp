@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/integrator_factory.h"
 #include "checks.h"
+#include "support/integrator_factory.h"
 
 namespace {
 
@@ -330,6 +330,41 @@ TYPED_TEST(ODESolutionTest, BufferedStatesEqualDirectIntegrationBitForBit) {
             ASSERT_EQ(solution.eval(point.t), point.y) << "point " << k;
         }
     }
+}
+
+// The observer sees every point the evaluations take, once each, in order and bit for bit the
+// direct integration's, however far apart the arguments asked for lie (several points per call,
+// none, or one); a fresh start begins again after the initial condition.
+TYPED_TEST(ODESolutionTest, ObserverSeesEveryPointTakenOnceInOrder) {
+    using T = TypeParam;
+    const T step = T(1) / 256;
+    typename TestFixture::Solution solution(T(0), this->y0, nullptr,
+                                            makeIntegrator(Method::RK4, step).release());
+    std::vector<typename TestFixture::Point> seen;
+    solution.observePoints([&](const typename TestFixture::Point& p) { seen.push_back(p); });
+    solution.setEquation(new Oscillator<T>);
+    const Oscillator<T> f;
+    for (int run = 0; run < 2; ++run) {
+        seen.clear();
+        solution.start();
+        // 17 points, none, a fraction of one, then many at once.
+        for (const T t : {T(17) * step, T(17) * step, T(17.5) * step, T(300) * step}) {
+            solution.eval(t);
+        }
+        solution.evalBefore(T(301) * step, std::chrono::steady_clock::now() + HANG_BOUND);
+        auto direct = makeIntegrator(Method::RK4, step);
+        typename TestFixture::Point point(T(0), this->y0);
+        ASSERT_EQ(seen.size(), 301u) << "run " << run;
+        for (std::size_t k = 0; k < seen.size(); ++k) {
+            direct->advance(point, f);
+            ASSERT_EQ(seen[k].t, point.t) << "point " << k + 1;
+            ASSERT_EQ(seen[k].y, point.y) << "point " << k + 1;
+        }
+        solution.stop();
+    }
+    solution.start();
+    EXPECT_THROW(solution.observePoints({}), std::runtime_error) << "not during a run";
+    solution.stop();
 }
 
 // An equation whose evaluations wait for the test's permits, so that the producer stops where

@@ -8,12 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "numerics/instruction_set.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
 #include "support/integrator_factory.h"
 
-// Every lane of a batch must give the single-chain engine's bits for its own equation: every
-// comparison here is exact, with no tolerance.
+// Every lane of a batch must give the single-chain engine's bits for its own equation, whichever
+// instruction set steps it: every comparison here is exact, with no tolerance.
 
 namespace {
 
@@ -90,11 +91,22 @@ template <typename Batch>
     return ::testing::AssertionSuccess();
 }
 
+// The instruction sets this processor runs, each of which the tests pick in turn.
+std::vector<zv::InstructionSet> supportedSets() {
+    std::vector<zv::InstructionSet> sets;
+    for (const zv::InstructionSet set : zv::INSTRUCTION_SETS) {
+        if (zv::isSupported(set)) {
+            sets.push_back(set);
+        }
+    }
+    return sets;
+}
+
 template <typename Batch>
 class PendulumBatchTest : public ::testing::Test {};
 
-// Both precisions at the widths this target builds by default, and single precision at 4 lanes,
-// the width of a 128-bit vector.
+// Both precisions at the batch's own width, and single precision at 4 lanes, narrower than the
+// wider sets' vectors.
 using Batches = ::testing::Types<zv::PendulumBatch<float>, zv::PendulumBatch<double>,
                                  zv::PendulumBatch<float, 4>>;
 TYPED_TEST_SUITE(PendulumBatchTest, Batches);
@@ -108,27 +120,34 @@ TYPED_TEST(PendulumBatchTest, EveryLaneStepsAsTheSingleChainEngine) {
     constexpr int LANES = Batch::LANE_COUNT;
     constexpr int STEPS = 3000;
     const T h = std::ldexp(T(1), -10);
-    for (const Method method : {Method::Euler, Method::RK4}) {
-        for (const int segments : {1, 2, 3, 9, 32, 128}) {
-            SCOPED_TRACE(::testing::Message() << (method == Method::RK4 ? "RK4" : "Euler") << ", "
-                                              << segments << " segments");
-            Batch batch(segments, method, h);
-            std::vector<Reference<T>> references;
-            for (int lane = 0; lane < LANES; ++lane) {
-                references.emplace_back(laneChain<T>(lane), laneStart<T>(segments, lane, T(0)),
-                                        method, h);
-                batch.load(lane, *references.back().f, references.back().p);
-            }
-            for (int step = 1; step <= STEPS; ++step) {
-                batch.advance();
+    // Unless told otherwise a batch steps with the widest set the processor runs.
+    EXPECT_EQ(Batch(3, Method::RK4, h).instructionSet(), supportedSets().back());
+    for (const zv::InstructionSet set : supportedSets()) {
+        for (const Method method : {Method::Euler, Method::RK4}) {
+            for (const int segments : {1, 2, 3, 9, 32, 128}) {
+                SCOPED_TRACE(::testing::Message() << zv::instructionSetName(set) << ", "
+                                                  << (method == Method::RK4 ? "RK4" : "Euler")
+                                                  << ", " << segments << " segments");
+                Batch batch(segments, method, h, set);
+                ASSERT_EQ(batch.instructionSet(), set);
+                std::vector<Reference<T>> references;
                 for (int lane = 0; lane < LANES; ++lane) {
-                    references[lane].advance();
-                    ASSERT_TRUE(laneMatches(batch, lane, references[lane].p)) << "step " << step;
+                    references.emplace_back(laneChain<T>(lane), laneStart<T>(segments, lane, T(0)),
+                                            method, h);
+                    batch.load(lane, *references.back().f, references.back().p);
                 }
-            }
-            // The run went somewhere in every lane.
-            for (int lane = 0; lane < LANES; ++lane) {
-                EXPECT_NE(references[lane].p.y, laneStart<T>(segments, lane, T(0)).y);
+                for (int step = 1; step <= STEPS; ++step) {
+                    batch.advance();
+                    for (int lane = 0; lane < LANES; ++lane) {
+                        references[lane].advance();
+                        ASSERT_TRUE(laneMatches(batch, lane, references[lane].p))
+                            << "step " << step;
+                    }
+                }
+                // The run went somewhere in every lane.
+                for (int lane = 0; lane < LANES; ++lane) {
+                    EXPECT_NE(references[lane].p.y, laneStart<T>(segments, lane, T(0)).y);
+                }
             }
         }
     }
@@ -143,36 +162,39 @@ TYPED_TEST(PendulumBatchTest, LanesReloadAndIdleIndependently) {
     constexpr int LANES = Batch::LANE_COUNT;
     constexpr int SEGMENTS = 9;
     const T h = std::ldexp(T(1), -9);
-    Batch batch(SEGMENTS, Method::RK4, h);
-    std::vector<Reference<T>> references;
-    for (int lane = 0; lane < LANES; ++lane) {
-        references.emplace_back(laneChain<T>(lane), laneStart<T>(SEGMENTS, lane, T(0)), Method::RK4,
-                                h);
-        batch.load(lane, *references.back().f, references.back().p);
+    for (const zv::InstructionSet set : supportedSets()) {
+        SCOPED_TRACE(zv::instructionSetName(set));
+        Batch batch(SEGMENTS, Method::RK4, h, set);
+        std::vector<Reference<T>> references;
+        for (int lane = 0; lane < LANES; ++lane) {
+            references.emplace_back(laneChain<T>(lane), laneStart<T>(SEGMENTS, lane, T(0)),
+                                    Method::RK4, h);
+            batch.load(lane, *references.back().f, references.back().p);
+        }
+        const int idle = LANES - 1;
+        batch.unload(idle);
+        EXPECT_FALSE(batch.isLoaded(idle));
+        for (int step = 1; step <= 1500; ++step) {
+            if (step == 700) {
+                // Lane 1 takes lane 2's chain from lane 0's start, at a later time.
+                references[1] = Reference<T>(laneChain<T>(2), laneStart<T>(SEGMENTS, 0, T(0.75)),
+                                             Method::RK4, h);
+                batch.load(1, *references[1].f, references[1].p);
+            }
+            batch.advance();
+            for (int lane = 0; lane < idle; ++lane) {
+                references[lane].advance();
+                ASSERT_TRUE(laneMatches(batch, lane, references[lane].p)) << "step " << step;
+            }
+            for (std::size_t k = 0; k < 2 * (SEGMENTS + 1); ++k) {
+                ASSERT_EQ(batch.value(idle, k), T(0)) << "step " << step << ", y[" << k << "]";
+            }
+        }
+        Point<T> out(T(0), {});
+        batch.read(1, out);
+        EXPECT_TRUE(laneMatches(batch, 1, out));
+        EXPECT_EQ(out.y, references[1].p.y);
     }
-    const int idle = LANES - 1;
-    batch.unload(idle);
-    EXPECT_FALSE(batch.isLoaded(idle));
-    for (int step = 1; step <= 1500; ++step) {
-        if (step == 700) {
-            // Lane 1 takes lane 2's chain from lane 0's start, at a later time.
-            references[1] =
-                Reference<T>(laneChain<T>(2), laneStart<T>(SEGMENTS, 0, T(0.75)), Method::RK4, h);
-            batch.load(1, *references[1].f, references[1].p);
-        }
-        batch.advance();
-        for (int lane = 0; lane < idle; ++lane) {
-            references[lane].advance();
-            ASSERT_TRUE(laneMatches(batch, lane, references[lane].p)) << "step " << step;
-        }
-        for (std::size_t k = 0; k < 2 * (SEGMENTS + 1); ++k) {
-            ASSERT_EQ(batch.value(idle, k), T(0)) << "step " << step << ", y[" << k << "]";
-        }
-    }
-    Point<T> out(T(0), {});
-    batch.read(1, out);
-    EXPECT_TRUE(laneMatches(batch, 1, out));
-    EXPECT_EQ(out.y, references[1].p.y);
 }
 
 }  // namespace

@@ -630,8 +630,9 @@ private slots:
         QVERIFY(status.diverged);
         QVERIFY2(lastTime > 0.5f && lastTime < 6.0f, qPrintable(QString::number(lastTime)));
         QCOMPARE(status.state, zv::RunStatus::State::Running);
-        QCOMPARE(status.notice, zv::RunNotices::outOfRange(
-                                    lastTime + 0.25, zv::RunDriver::RANGE_CHAIN_LENGTHS, false));
+        // The notice names the instant the chain stays at, as the readout does.
+        QCOMPARE(status.notice,
+                 zv::RunNotices::outOfRange(lastTime, zv::RunDriver::RANGE_CHAIN_LENGTHS, false));
         QVERIFY(!status.slowMotion);
         QCOMPARE(status.time, lastTime);
         QVERIFY(allFinite(lastShown));
@@ -743,6 +744,157 @@ private slots:
         QVERIFY(snapshot.current.quadraticDragLoss > 1.0);
     }
 
+    void energyBalanceHoldsAtEverySpeed_data() {
+        QTest::addColumn<int>("segments");
+        QTest::addColumn<int>("mode");  // excited, counted from 0; -1: the chain at rest
+        QTest::addColumn<float>("angFrequency");
+        QTest::addColumn<float>("viscosity");
+        QTest::addColumn<float>("density");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("seconds");
+        // One segment driven well above its resonance, no fluid: the driver's work swings by
+        // far more than the chain's energy.
+        QTest::addRow("1 segment above resonance, 8x")
+            << 1 << -1 << 9.91f << 0.0f << 0.0f << 8.0 << 200.0;
+        QTest::addRow("1 segment above resonance, 2x")
+            << 1 << -1 << 9.91f << 0.0f << 0.0f << 2.0 << 200.0;
+        // Mode 2 of three segments driven at its resonance in a fluid with both drags.
+        QTest::addRow("mode 2 at resonance, 8x") << 3 << 1 << 3.35f << 1.0f << 1.0f << 8.0 << 200.0;
+        QTest::addRow("mode 2 at resonance, 1x") << 3 << 1 << 3.35f << 1.0f << 1.0f << 1.0 << 200.0;
+        QTest::addRow("mode 2 at resonance, 1/8x")
+            << 3 << 1 << 3.35f << 1.0f << 1.0f << 0.125 << 200.0;
+        QTest::addRow("1 segment above resonance, 1/8x")
+            << 1 << -1 << 9.91f << 0.0f << 0.0f << 0.125 << 200.0;
+    }
+
+    // The run path at any speed: ticks a frame apart on the test's clock, a tick spanning up to
+    // 0.27 s of run time at 8x, yet total - driver work + losses stays the set-up chain's energy
+    // to a ten-thousandth of the run's largest energy, RK4 in double at 2^-9: the work and the
+    // losses follow every integrated point, not the states shown.
+    void energyBalanceHoldsAtEverySpeed() {
+        QFETCH(int, segments);
+        QFETCH(int, mode);
+        QFETCH(float, angFrequency);
+        QFETCH(float, viscosity);
+        QFETCH(float, density);
+        QFETCH(double, scale);
+        QFETCH(double, seconds);
+        Rig rig;
+        Chain chain;
+        chain.segments = segments;
+        chain.angFrequency = angFrequency;
+        chain.amplitude = 0.1f;
+        chain.viscosity = viscosity;
+        chain.density = density;
+        chain.deflections.assign(static_cast<std::size_t>(segments) + 1, 0.0f);
+        if (mode >= 0) {
+            const std::vector<double> shape =
+                zv::NormalModes(chain.segments, chain.length)
+                    .shape(mode, zv::NormalModes::EXCITATION_FRACTION);
+            chain.deflections.assign(shape.begin(), shape.end());
+        }
+        rig.setUp(chain);
+        rig.setup.method = RK4;
+        rig.setup.precision = DOUBLE;
+        rig.driver.setTimeScale(scale);
+        zv::RunAnalysis analysis;
+        rig.driver.addRunListener(&analysis);
+
+        zv::ChainParameters parameters;
+        parameters.segmentCount = chain.segments;
+        parameters.segmentLength = chain.length;
+        parameters.nodeMass = chain.mass;
+        std::vector<double> atRest(2 * chain.deflections.size(), 0.0);
+        std::copy(chain.deflections.begin(), chain.deflections.end(), atRest.begin());
+        const double initial = zv::EnergyBalance(parameters).addSample(0.0, atRest).total;
+
+        rig.start();
+        const auto frames = static_cast<std::int64_t>(seconds * 1000.0 / scale) / BALANCE_FRAME_MS;
+        for (std::int64_t k = 0; k < frames; ++k) {
+            rig.clock->advance(BALANCE_FRAME_MS);
+            rig.tick();
+        }
+        zv::RunAnalysis::Snapshot snapshot;
+        QVERIFY(analysis.snapshot(snapshot));
+        rig.driver.stop();
+        rig.driver.removeRunListener(&analysis);
+        rig.driver.setTimeScale(1.0);
+
+        QVERIFY(snapshot.current.time >= 0.99 * seconds);
+        QVERIFY(snapshot.history.size() > 500);
+        double largest = 0;
+        double worst = 0;
+        for (const zv::EnergyBalance::Energies& e : snapshot.history) {
+            for (double v : {e.kinetic, e.potential, e.total, e.driverWork, e.linearDragLoss,
+                             e.quadraticDragLoss}) {
+                largest = std::max(largest, std::abs(v));
+            }
+            worst = std::max(worst, std::abs(e.balance - initial));
+        }
+        qInfo("balance %.4g J after %.1f s (off by at most %.3g J, largest energy %.4g J)",
+              snapshot.current.balance - initial, snapshot.current.time, worst, largest);
+        QVERIFY2(worst <= BALANCE_SHARE * largest,
+                 qPrintable(
+                     QString("balance off by %1 J, largest energy %2 J").arg(worst).arg(largest)));
+    }
+
+    void inaccurateRunGoesOnAndSaysSo_data() {
+        QTest::addColumn<QString>("integrator");
+        QTest::addColumn<bool>("warned");
+        QTest::addRow("Euler") << "Euler" << true;
+        QTest::addRow("RK4") << "RK4" << false;
+    }
+
+    // Nine segments with the highest mode excited, in single precision at 2^-6, in a fluid:
+    // Euler's step amplifies that mode by far more than the drag takes, and the chain soon lies
+    // flat, yet the quadratic drag keeps it within range, so the run never freezes. Within 10 s
+    // the run says that its numbers are wrong and what to choose instead, and goes on; RK4 on
+    // the same set-up holds its balance and says nothing.
+    void inaccurateRunGoesOnAndSaysSo() {
+        QFETCH(QString, integrator);
+        QFETCH(bool, warned);
+        constexpr int SEGMENTS = 9;
+        constexpr float LENGTH = 2.0f;
+        Rig rig;
+        const std::vector<double> mode =
+            zv::NormalModes(SEGMENTS, LENGTH)
+                .shape(SEGMENTS - 1, zv::NormalModes::EXCITATION_FRACTION);
+        rig.setup = chainOf(SEGMENTS, LENGTH, std::vector<float>(mode.begin(), mode.end()));
+        rig.setup.amplitude = 0.1f;
+        rig.setup.angFrequency = 20.0f;  // the panel's default
+        rig.setup.viscosity = 0.5f;
+        rig.setup.density = 1.0f;
+        rig.setup.method = methodOf(integrator);
+        rig.setup.precision = FLOAT;
+        rig.setStepExp(6);
+        rig.start();
+        float warnedAt = -1.0f;
+        for (int tick = 1; tick <= 4 * 30; ++tick) {
+            rig.clock->advance(250);
+            rig.tick();
+            if (warnedAt < 0.0f && rig.driver.status().inaccurate) {
+                warnedAt = rig.time();
+            }
+        }
+        const zv::RunStatus status = rig.driver.status();
+        QCOMPARE(status.state, zv::RunStatus::State::Running);
+        QVERIFY(!rig.driver.frozen());
+        QCOMPARE(status.time, 30.0f);
+        QCOMPARE(status.inaccurate, warned);
+        if (warned) {
+            QVERIFY2(warnedAt > 0.0f && warnedAt <= 10.0f, qPrintable(QString::number(warnedAt)));
+            QCOMPARE(status.notice,
+                     RunNotices::inaccurate(warnedAt, RunDriver::INACCURATE_SHARE, false, false));
+            QVERIFY(status.notice.contains("\"RK4\""));
+        } else {
+            QVERIFY2(status.notice.isEmpty(), qPrintable(status.notice));
+        }
+        // Stop forgets it.
+        rig.driver.stop();
+        QVERIFY(!rig.driver.status().inaccurate);
+        QVERIFY(rig.driver.status().notice.isEmpty());
+    }
+
     void nonFiniteStateFreezesTheRunAndSaysSo_data() {
         QTest::addColumn<QString>("integrator");
         QTest::addRow("Euler") << "Euler";
@@ -772,7 +924,7 @@ private slots:
         QVERIFY(rig.driver.frozen());
         const zv::RunStatus status = rig.driver.status();
         QVERIFY(status.diverged);
-        QCOMPARE(status.notice, zv::RunNotices::diverged(0.75, integrator == "RK4"));
+        QCOMPARE(status.notice, zv::RunNotices::diverged(0.5, integrator == "RK4"));
         QCOMPARE(rig.time(), 0.5f);
         COMPARE_DEFLECTIONS(rig.drawn(), shown);
         QTRY_COMPARE_WITH_TIMEOUT(frozen.count(), 1, TICK_TIMEOUT_MS);
@@ -834,7 +986,8 @@ private slots:
     // The fastest-growing resonance the panel offers: one segment of the shortest length, the
     // largest amplitude, no fluid, the driver at the resonance, RK4. The swing grows by about
     // 0.8 m a second without bound, as the linear chain does: some 470 m after ten minutes (the
-    // picture spans about a metre), half the range, and nothing is flagged.
+    // picture spans about a metre), half the range, and nothing is flagged, neither as diverged
+    // nor as inaccurate.
     void undampedResonanceRunsForMinutesUnflagged() {
         constexpr int SECONDS = 600;
         Rig rig;
@@ -861,6 +1014,9 @@ private slots:
         QCOMPARE(rig.time(), static_cast<float>(SECONDS));
         QVERIFY2(widest > 400.0f, qPrintable(QString::number(widest)));
         QCOMPARE(rig.driver.status().state, zv::RunStatus::State::Running);
+        // An accurate integration of a growing swing: no notice that the numbers are wrong.
+        QVERIFY(!rig.driver.status().inaccurate);
+        QVERIFY2(rig.driver.status().notice.isEmpty(), qPrintable(rig.driver.status().notice));
         rig.driver.stop();
     }
 

@@ -14,21 +14,21 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("at");      // the time it names
         QTest::addColumn<QString>("remedy");  // what to choose, in the panel's own words
-        QTest::addRow("single-precision limit") << RunNotices::timeLimit(256.0, false) << "256 s"
+        QTest::addRow("single-precision limit") << RunNotices::timeLimit(256.0, false) << "256.00 s"
                                                 << "\"Double\" precision";
         QTest::addRow("double-precision limit")
-            << RunNotices::timeLimit(4194304.0, true) << "4194304 s"
+            << RunNotices::timeLimit(4194304.0, true) << "4.19e+06 s"
             << "a coarser step";
         QTest::addRow("Euler's numbers overflowed")
-            << RunNotices::diverged(103.0, false) << "103.0 s"
+            << RunNotices::diverged(103.0, false) << "103.00 s"
             << "\"RK4\"";
-        QTest::addRow("RK4's numbers overflowed") << RunNotices::diverged(3.5, true) << "3.5 s"
+        QTest::addRow("RK4's numbers overflowed") << RunNotices::diverged(3.5, true) << "3.50 s"
                                                   << "a smaller step";
         QTest::addRow("Euler's chain out of range")
-            << RunNotices::outOfRange(29.0, 1000.0, false) << "29.0 s"
+            << RunNotices::outOfRange(29.0, 1000.0, false) << "29.00 s"
             << "\"RK4\"";
         QTest::addRow("RK4's chain out of range")
-            << RunNotices::outOfRange(1300.0, 1000.0, true) << "1300.0 s"
+            << RunNotices::outOfRange(1300.0, 1000.0, true) << "1300.00 s"
             << "a smaller step";
     }
 
@@ -43,6 +43,51 @@ private slots:
         QVERIFY2(!notice.contains("Start again"), qPrintable(notice));
         QVERIFY2(notice.indexOf("Press Stop") < notice.indexOf(remedy), qPrintable(notice));
         QVERIFY2(notice.contains(" " + at), qPrintable(notice));
+    }
+
+    void inaccurateRunNamesItsRemedy_data() {
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("remedy");
+        QTest::addColumn<QString>("wrongRemedy");
+        QTest::addRow("Euler") << RunNotices::inaccurate(8.125, 0.03, false, false) << "\"RK4\""
+                               << "\"Double\"";
+        QTest::addRow("RK4 in single precision")
+            << RunNotices::inaccurate(8.125, 0.03, true, false) << "\"Double\" precision"
+            << "\"RK4\"";
+        QTest::addRow("RK4 in double precision")
+            << RunNotices::inaccurate(8.125, 0.03, true, true) << "a smaller step"
+            << "\"Double\"";
+    }
+
+    // A run that goes on with wrong numbers says since when, by how much, and what to choose,
+    // in the panel's words; only what would help.
+    void inaccurateRunNamesItsRemedy() {
+        QFETCH(QString, notice);
+        QFETCH(QString, remedy);
+        QFETCH(QString, wrongRemedy);
+        QVERIFY2(notice.contains(" 8.13 s"), qPrintable(notice));
+        QVERIFY2(notice.contains(" 3% "), qPrintable(notice));
+        QVERIFY2(notice.contains("press Stop, choose " + remedy), qPrintable(notice));
+        QVERIFY2(!notice.contains(wrongRemedy), qPrintable(notice));
+        QVERIFY2(notice.endsWith(", then Start."), qPrintable(notice));
+    }
+
+    void runTimeReadsAlikeEverywhere_data() {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("start") << 0.0 << "0.00";
+        QTest::addRow("rounded up") << 11.115 << "11.12";
+        QTest::addRow("a long run") << 99999.99 << "99999.99";
+        QTest::addRow("scientific from 10^5 s") << 1.24e7 << "1.24e+07";
+    }
+
+    // The one format of a run time, so that an instant reads the same in the readout, in a
+    // notice and in the analysis view.
+    void runTimeReadsAlikeEverywhere() {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(RunNotices::runTime(seconds), text);
+        QVERIFY(RunNotices::diverged(seconds, false).contains(" " + text + " s"));
     }
 
     void slowMotionNoticeGivesThePercentage_data() {

@@ -196,10 +196,11 @@ private slots:
         }
         QVERIFY(rig.run.limitReached());
         QCOMPARE(rig.time(), 256.0f);
-        QCOMPARE(zv::RunDriverPeer::limitNotice(rig.run),
-                 QStringLiteral("Single-precision time limit reached at 256 s: the simulated time "
-                                "can no longer advance with this step. Press Stop, choose "
-                                "\"Double\" precision or a coarser step, then Start."));
+        QCOMPARE(
+            zv::RunDriverPeer::limitNotice(rig.run),
+            QStringLiteral("Single-precision time limit reached at 256.00 s: the simulated time "
+                           "can no longer advance with this step. Press Stop, choose "
+                           "\"Double\" precision or a coarser step, then Start."));
         QVERIFY(rig.run.running());
 
         // Frozen: later ticks return at once and change nothing.
@@ -222,6 +223,9 @@ private slots:
         VERIFY_PIXEL(next, toPixel(-40, 50), BACKGROUND);
         VERIFY_PIXEL(next, barPixel(20), BLACK);  // 256 s: a whole number of 2 s periods
 
+        // A moving driver, so that the corner is not taken by the hint of a chain that cannot
+        // move: the notice must leave with the run.
+        rig.canvas.setAmplitude(0.01f);
         rig.canvas.stop();
         QVERIFY(!rig.run.running());
         QVERIFY(!rig.run.limitReached());

@@ -70,6 +70,8 @@ private slots:
         canvas.setSegmentCnt(1);
         canvas.setSegmentLength(1.0f);
         canvas.setNodeRadius(0.2f);
+        // A moving driver: the hint of a chain that cannot move would cover the bottom rows.
+        canvas.setAmplitude(0.1f);
         canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
         QVERIFY(QTest::qWaitForWindowExposed(&canvas));
