@@ -274,8 +274,9 @@ struct ResponseMeasurement::Worker {
 };
 
 ResponseMeasurement::ResponseMeasurement(std::function<void()> arrived, int workers,
-                                         Priority priority)
+                                         Priority priority, std::function<void()> publishGate)
     : arrived(std::move(arrived)),
+      publishGate(std::move(publishGate)),
       workers(workers > 0 ? workers
                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))),
       priority(priority) {}

@@ -117,8 +117,11 @@ public:
     enum class Priority { Lowest, Normal };
 
     // workers: the pool's size, 0 for one per core.
+    // `publishGate`, if given, is called by a worker, without the lock, before it publishes each
+    // point: tests hold the workers at a known point with it.
     explicit ResponseMeasurement(std::function<void()> arrived = {}, int workers = 0,
-                                 Priority priority = Priority::Lowest);
+                                 Priority priority = Priority::Lowest,
+                                 std::function<void()> publishGate = {});
     ~ResponseMeasurement();  // cancels and joins
     ResponseMeasurement(const ResponseMeasurement&) = delete;
     ResponseMeasurement& operator=(const ResponseMeasurement&) = delete;
@@ -151,9 +154,6 @@ public:
     static std::vector<std::complex<double>> equivalentLinear(const ChainParameters& chain,
                                                               double omega);
 
-    // Called by a worker, without the lock, before it publishes each point; for tests that
-    // hold the workers at a known point. Set only while no measurement runs.
-    void setPublishGate(std::function<void()> gate) { publishGate = std::move(gate); }
     // Stops the current measurement: returns at once, and nothing is published after it.
     void cancel();
     // Blocks until every worker has ended (finished, cancelled or failed) and joins them.
@@ -181,7 +181,7 @@ private:
     void workerEnded(Job& job, std::exception_ptr error);
 
     const std::function<void()> arrived;
-    std::function<void()> publishGate;
+    const std::function<void()> publishGate;
     const int workers;
     const Priority priority;
 

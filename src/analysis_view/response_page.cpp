@@ -35,13 +35,16 @@ QLabel* wrapping(QLabel* label) {
 
 }  // namespace
 
-ResponsePage::ResponsePage(QWidget* parent)
-    : QWidget(parent), measuring([this] {
-          // On a worker: one queued hand-over at a time; it takes whatever arrived by then.
-          if (!arrivalQueued.exchange(true)) {
-              QMetaObject::invokeMethod(this, "takeArrived", Qt::QueuedConnection);
-          }
-      }) {
+ResponsePage::ResponsePage(std::function<void()> publishGate, QWidget* parent)
+    : QWidget(parent),
+      measuring(
+          [this] {
+              // On a worker: one queued hand-over at a time; it takes whatever arrived by then.
+              if (!arrivalQueued.exchange(true)) {
+                  QMetaObject::invokeMethod(this, "takeArrived", Qt::QueuedConnection);
+              }
+          },
+          0, ResponseMeasurement::Priority::Lowest, std::move(publishGate)) {
     auto* column = new QVBoxLayout(this);
 
     auto* responseBox = new QGroupBox("Frequency response");

@@ -34,6 +34,7 @@
 #include <QWidget>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -63,7 +64,8 @@ public:
     // Frequencies measured evenly over the range, besides those around the modes.
     static constexpr int MEASURED_EVEN = 40;
 
-    explicit ResponsePage(QWidget* parent = nullptr);
+    // `publishGate` goes to the measurement (see ResponseMeasurement), for tests.
+    explicit ResponsePage(std::function<void()> publishGate = {}, QWidget* parent = nullptr);
     ~ResponsePage() override;
 
     // Takes the model's current set-up and follows its changes. Once, before the page is shown;

@@ -10,7 +10,8 @@
 
 namespace zv {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv, RunDriver::Options options)
+    : QApplication(argc, argv), mainWindow(std::move(options)) {
     setApplicationVersion(QString::fromUtf8(VERSION));
     // Task switchers match the window to its desktop entry, and so to the entry's name and icon.
     setDesktopFileName(QString::fromUtf8(APP_ID));

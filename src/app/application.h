@@ -19,8 +19,9 @@ class Application : public QApplication {
     Q_OBJECT
 
 public:
-    // QApplication keeps a reference to argc: it must outlive the application object.
-    Application(int& argc, char** argv);
+    // QApplication keeps a reference to argc: it must outlive the application object. The
+    // window's run is built with `options` (see RunDriver::Options).
+    Application(int& argc, char** argv, RunDriver::Options options = {});
     ~Application() override;
 
     // Runs the event loop and returns its result; throws the exception that ended it, if any.

@@ -4,8 +4,11 @@
 
 namespace zv {
 
-CentralWidget::CentralWidget(QWidget* parent)
-    : QWidget(parent), driver(FRAME_RATE), canvas(driver, model, this), panel(this) {
+CentralWidget::CentralWidget(RunDriver::Options options, QWidget* parent)
+    : QWidget(parent),
+      driver(FRAME_RATE, std::move(options)),
+      canvas(driver, model, this),
+      panel(this) {
     connect(&panel, &Interface::start, &canvas, &Canvas::start);
     connect(&panel, &Interface::stop, &canvas, &Canvas::stop);
     connect(&panel, &Interface::pause, &canvas, &Canvas::pause);

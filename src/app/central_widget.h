@@ -31,7 +31,8 @@ public:
     static constexpr int MINIMUM_WIDTH = 900;
     static constexpr int MINIMUM_HEIGHT = 770;
 
-    explicit CentralWidget(QWidget* parent = nullptr);
+    // The run is built with `options` (see RunDriver::Options).
+    explicit CentralWidget(RunDriver::Options options = {}, QWidget* parent = nullptr);
     ~CentralWidget() override;
 
     // The panel's eleven value signals to the canvas's slots of the same names, one to one.

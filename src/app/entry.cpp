@@ -7,9 +7,10 @@
 
 namespace zv {
 
-int runEntry(int& argc, char** argv, const std::function<void(Application&)>& startUp) {
+int runEntry(int& argc, char** argv, const std::function<void(Application&)>& startUp,
+             RunDriver::Options options) {
     try {
-        Application application(argc, argv);
+        Application application(argc, argv, std::move(options));
         if (startUp) {
             startUp(application);
         }

@@ -12,8 +12,10 @@
 
 namespace zv {
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), analysisDock(centralWidget.run(), centralWidget.setupModel()) {
+MainWindow::MainWindow(RunDriver::Options options, QWidget* parent)
+    : QMainWindow(parent),
+      centralWidget(std::move(options)),
+      analysisDock(centralWidget.run(), centralWidget.setupModel()) {
     setCentralWidget(&centralWidget);
     setMinimumSize(CentralWidget::MINIMUM_WIDTH, CentralWidget::MINIMUM_HEIGHT);
     setWindowTitle(QString::fromUtf8(PROGRAM_NAME));

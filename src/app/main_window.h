@@ -21,7 +21,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The run is built with `options` (see RunDriver::Options).
+    explicit MainWindow(RunDriver::Options options = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
 private:

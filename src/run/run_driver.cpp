@@ -28,14 +28,16 @@ void stopKeepingFailure(ODESolution<T>& solution, std::exception_ptr& failure) {
 
 }  // namespace
 
-RunDriver::RunDriver(int fps, QObject* parent)
+RunDriver::RunDriver(int fps, Options options, QObject* parent)
     : QObject(parent),
       // Idle until the first start replaces equation, integrator and initial condition.
       floatSolution(0.0f, std::vector<float>(1, 0.0f), nullptr, new EulerIntegrator<float>(0.001f)),
       doubleSolution(0.0, std::vector<double>(1, 0.0), nullptr, new EulerIntegrator<double>(0.001)),
-      clock(std::make_unique<ElapsedRunClock>()),
+      clock(options.clock ? std::move(options.clock) : std::make_unique<ElapsedRunClock>()),
       frameBudget(1000 / fps),
-      tickBudget(frameBudget),
+      tickBudget(options.tickBudget.value_or(frameBudget)),
+      wrapFloatEquation(std::move(options.floatEquation)),
+      wrapDoubleEquation(std::move(options.doubleEquation)),
       updater(this) {
     addRunListener(&runRecord);
     updateTimer.setInterval(1000 / fps);
@@ -147,11 +149,6 @@ void RunDriver::setTimeScale(double value) {
     emit timeScaleChanged(scale);
 }
 
-void RunDriver::setClock(std::unique_ptr<RunClock> runClock) {
-    std::lock_guard lock(runMutex);
-    clock = std::move(runClock);
-}
-
 void RunDriver::addRunListener(RunListener* listener) {
     std::lock_guard lock(runMutex);
     listeners.push_back(listener);
@@ -186,7 +183,6 @@ void RunDriver::start(const Setup& setup) {
                 limitNotice.clear();
             }
             resetRunStatusLocked();
-            tickBudget = testTickBudget.value_or(frameBudget);
             if (setupOfRun.precision == Precision::Float) {
                 startFreshLocked(floatSolution);
             } else {

@@ -83,9 +83,26 @@ public:
     static constexpr double SLOWEST = 0.125;
     static constexpr double FASTEST = 8.0;
 
+    // Wraps or replaces the equation that a fresh start builds of the set-up.
+    template <typename T>
+    using EquationWrap = std::function<std::unique_ptr<ODEFun<T>>(std::unique_ptr<ODEFun<T>>)>;
+
+    // What the driver may be built with instead of its own parts; tests hand them in.
+    struct Options {
+        // The run clock, which decides the run time; the system's monotonic clock if null.
+        std::unique_ptr<RunClock> clock;
+        // The longest a tick waits for the producer; one frame if unset. Tests that check exact
+        // run times on a manual clock give a generous one, so that a loaded machine does not
+        // turn them into slow motion.
+        std::optional<std::chrono::milliseconds> tickBudget;
+        // Applied to every equation a fresh start builds, in its precision; none if empty.
+        EquationWrap<float> floatEquation;
+        EquationWrap<double> doubleEquation;
+    };
+
     // Ticks `fps` times a second (fps > 0) while a run goes; a tick waits for the integration
-    // about one frame at most.
-    explicit RunDriver(int fps, QObject* parent = nullptr);
+    // about one frame at most, unless `options` say otherwise.
+    explicit RunDriver(int fps, Options options = {}, QObject* parent = nullptr);
     // Ends the updater thread first, so that no tick runs while the members go.
     ~RunDriver() override;
 
@@ -146,18 +163,6 @@ public:
     void addRunListener(RunListener* listener);
     void removeRunListener(RunListener* listener);
 
-    // For tests: replaces the run clock, which then decides the run time. Not during a run.
-    void setClock(std::unique_ptr<RunClock> runClock);
-    // For tests: the longest a tick waits for the producer, from the next fresh start on
-    // (otherwise one frame). Tests that check exact run times on a manual clock give a generous
-    // one, so that a loaded machine does not turn them into slow motion.
-    void setTickBudget(std::chrono::milliseconds budget) { testTickBudget = budget; }
-    // For tests: wraps or replaces the equation that a fresh start builds. Set while stopped.
-    template <typename T>
-    using EquationWrap = std::function<std::unique_ptr<ODEFun<T>>(std::unique_ptr<ODEFun<T>>)>;
-    void wrapEquation(EquationWrap<float> wrap) { wrapFloatEquation = std::move(wrap); }
-    void wrapEquation(EquationWrap<double> wrap) { wrapDoubleEquation = std::move(wrap); }
-
 signals:
     // The active run has just frozen (see frozen()).
     void runFrozen();
@@ -214,10 +219,9 @@ private:
     double largestEnergy = 0.0;
     bool runInaccurate = false;
     std::chrono::milliseconds frameBudget;
-    std::chrono::milliseconds tickBudget;  // under runMutex, taken at each fresh start
-    std::optional<std::chrono::milliseconds> testTickBudget;
-    EquationWrap<float> wrapFloatEquation;
-    EquationWrap<double> wrapDoubleEquation;
+    const std::chrono::milliseconds tickBudget;
+    const EquationWrap<float> wrapFloatEquation;
+    const EquationWrap<double> wrapDoubleEquation;
     std::vector<RunListener*> listeners;  // under runMutex
     std::vector<double> shownState;       // the tick's widened copy for the listeners
 

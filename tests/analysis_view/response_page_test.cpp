@@ -84,7 +84,8 @@ struct Window {
     zv::Canvas canvas{run, model};
     zv::ResponsePage page;
 
-    Window() {
+    // `publishGate` holds the measurement's workers (see ResponseMeasurement).
+    explicit Window(std::function<void()> publishGate = {}) : page(std::move(publishGate)) {
         auto* row = new QHBoxLayout(&host);
         row->addWidget(&panel);
         row->addWidget(&panel.buttonWidget);
@@ -327,7 +328,13 @@ void ResponsePageTest::cancelStopsTheMeasurement() {
             opened.notify_all();
         }
     } gate;
-    Window w;
+    // Set before a measurement begins, so that it holds each of them.
+    Window w([&gate] {
+        std::unique_lock lock(gate.mutex);
+        if (gate.passed++ > 0) {
+            gate.opened.wait(lock, [&gate] { return gate.open; });
+        }
+    });
     // Opens the gate before the window goes, should the test end early.
     const std::unique_ptr<Gate, void (*)(Gate*)> releaser(&gate, [](Gate* g) { g->release(); });
     QVERIFY(QTest::qWaitForWindowExposed(&w.host));
@@ -337,12 +344,6 @@ void ResponsePageTest::cancelStopsTheMeasurement() {
     // Points are drawn against a curve of a moving driver: once one is there, whatever the
     // chart shows changes only by points.
     QTRY_VERIFY_WITH_TIMEOUT(w.chart()->bottomSeries()->count() > 0, TIMEOUT_MS);
-    w.page.measurement().setPublishGate([&gate] {
-        std::unique_lock lock(gate.mutex);
-        if (gate.passed++ > 0) {
-            gate.opened.wait(lock, [&gate] { return gate.open; });
-        }
-    });
     auto* progress = w.own<QProgressBar>("Measurement progress");
     QTest::mouseClick(w.own("Measure"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, TIMEOUT_MS);

@@ -201,14 +201,14 @@ double joulesIn(const QLabel* label) {
     return label->text().chopped(2).toDouble();
 }
 
-// A clock for the canvas that the test moves, with ticks generous enough to reach each time asked
-// for on a loaded machine.
-zv::test::ManualClock* manualClockFor(const Window& w) {
-    auto owned = std::make_unique<zv::test::ManualClock>();
-    zv::test::ManualClock* clock = owned.get();
-    w.run->setClock(std::move(owned));
-    w.run->setTickBudget(std::chrono::milliseconds(TIMEOUT_MS));
-    return clock;
+// The window's run clock, built with the window (see main): the system's until a test turns to
+// the manual one. Its ticks are generous enough to reach each time asked for on a loaded machine.
+zv::test::SwitchedClock* runClock = nullptr;
+
+// The run clock from 0, moved by the test.
+zv::test::ManualClock* manualClockFor(const Window&) {
+    runClock->useManual(true);
+    return &runClock->manualOne();
 }
 
 // Moves the clock on to `seconds` of run time in steps of stepMs, each shown before the next.
@@ -232,8 +232,7 @@ void restore(const Window& w) {
     w.dock->findChild<QTabWidget*>()->setCurrentIndex(0);
     w.panel->setDefault();
     w.canvas->setSetupDeflections(std::vector<float>(zv::Interface::DEFAULT_SEGMENT_COUNT + 1, 0));
-    w.run->setClock(std::make_unique<zv::test::ManualClock>());
-    w.run->setTickBudget(std::chrono::milliseconds(1000 / 30));
+    manualClockFor(w);
 }
 
 class AnalysisViewTest : public QObject {
@@ -390,10 +389,7 @@ private slots:
         // A tick may wait for the integration as long as the test waits for anything, so that
         // a slow machine cannot turn the run into slow motion, which would keep the run time
         // behind the clock for good.
-        auto owned = std::make_unique<zv::test::ManualClock>();
-        zv::test::ManualClock* clock = owned.get();
-        w.run->setClock(std::move(owned));
-        w.run->setTickBudget(std::chrono::milliseconds(TIMEOUT_MS));
+        zv::test::ManualClock* clock = manualClockFor(w);
         QTest::mouseClick(w.button("Start"), Qt::LeftButton);
         QVERIFY(!excite->isEnabled());
         zv::RunAnalysis::Snapshot s;
@@ -425,7 +421,7 @@ private slots:
 
         QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
         QVERIFY(excite->isEnabled());
-        w.run->setClock(std::make_unique<zv::test::ManualClock>());
+        manualClockFor(w);
         QTest::mouseClick(w.analysisButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
         w.choose("Euler");
@@ -967,7 +963,12 @@ private slots:
 
 // The window under test is the program's own, built before the test runs.
 int main(int argc, char** argv) {
-    zv::Application app(argc, argv);
+    auto clock = std::make_unique<zv::test::SwitchedClock>();
+    runClock = clock.get();
+    zv::RunDriver::Options options;
+    options.clock = std::move(clock);
+    options.tickBudget = std::chrono::milliseconds(TIMEOUT_MS);
+    zv::Application app(argc, argv, std::move(options));
     AnalysisViewTest test;
     const int status = QTest::qExec(&test, argc, argv);
     zv::test::keepGlDriverLoaded();

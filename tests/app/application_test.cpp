@@ -38,6 +38,10 @@ QMainWindow* mainWindow() {
     return nullptr;
 }
 
+// The window's run clock, built with the window (see main): the system's, but where a test
+// turns to the manual one.
+zv::test::SwitchedClock* runClock = nullptr;
+
 // QObject::receivers is protected; a pointer to it taken through a derived class may be called
 // on any QObject.
 struct SignalReceivers : QObject {
@@ -360,10 +364,9 @@ private slots:
         QSpinBox* count = spinBox(128);
         QSpinBox* step = spinBox(16);
         QVERIFY(start && stop && pause && count && step);
-        auto manual = std::make_unique<zv::test::ManualClock>();
-        zv::test::ManualClock* clock = manual.get();
+        runClock->useManual(true);
+        zv::test::ManualClock* clock = &runClock->manualOne();
         zv::RunDriver& run = central->run();
-        run.setClock(std::move(manual));
 
         // Explicit Euler on 128 segments at the coarsest step, from a slanted chain: diverged
         // within seconds.
@@ -391,7 +394,7 @@ private slots:
         QVERIFY(!pause->isEnabled());
         QCOMPARE(zv::StatusReadout(run.status()).lines().first(), QStringLiteral("Stopped"));
 
-        run.setClock(std::make_unique<zv::ElapsedRunClock>());
+        runClock->useManual(false);
         panel.setDefault();
     }
 
@@ -511,7 +514,11 @@ private slots:
 
 // The application under test is the program's own, built before the test runs.
 int main(int argc, char** argv) {
-    zv::Application app(argc, argv);
+    auto clock = std::make_unique<zv::test::SwitchedClock>();
+    runClock = clock.get();
+    zv::RunDriver::Options options;
+    options.clock = std::move(clock);
+    zv::Application app(argc, argv, std::move(options));
     ApplicationTest test;
     const int status = QTest::qExec(&test, argc, argv);
     zv::test::keepGlDriverLoaded();

@@ -190,20 +190,34 @@ CatchingApplication* catchingApp() {
     return CatchingApplication::instance();
 }
 
-// A driver on a clock the test moves, at the main window's frame rate, with the set-up its next
-// fresh start takes.
+// `options` with a manual clock, kept in `clock`, and unless they give one a tick budget that
+// lets each tick reach the time asked for, not slow motion.
+RunDriver::Options onManualClock(RunDriver::Options options, ManualClock*& clock) {
+    auto manual = std::make_unique<ManualClock>();
+    clock = manual.get();
+    options.clock = std::move(manual);
+    if (!options.tickBudget) {
+        options.tickBudget = std::chrono::milliseconds(TICK_TIMEOUT_MS);
+    }
+    return options;
+}
+
+template <typename T>
+RunDriver::EquationWrap<T> slowed() {
+    return [](std::unique_ptr<zv::ODEFun<T>> f) -> std::unique_ptr<zv::ODEFun<T>> {
+        return std::make_unique<SlowEquation<T>>(std::move(f));
+    };
+}
+
+// A driver on a clock the test moves, at the main window's frame rate, built with `options`
+// otherwise, with the set-up its next fresh start takes.
 struct Rig {
-    RunDriver driver{30};
     ManualClock* clock = nullptr;  // owned by the driver
+    RunDriver driver;
     zv::Setup setup;
 
-    Rig() {
-        auto manual = std::make_unique<ManualClock>();
-        clock = manual.get();
-        driver.setClock(std::move(manual));
-        // The checks below want each tick to reach the time asked for, not slow motion.
-        driver.setTickBudget(std::chrono::milliseconds(TICK_TIMEOUT_MS));
-    }
+    explicit Rig(RunDriver::Options options = {})
+        : driver(30, onManualClock(std::move(options), clock)) {}
 
     void setUp(const Chain& c) { setup = ::setUp(c); }
     void setStepExp(int exp) { setup.stepExp = exp; }
@@ -525,11 +539,10 @@ private slots:
     // clock, the run goes on in slow motion and says so, and every button answers within a
     // frame or two instead of waiting for the producer.
     void slowIntegrationRunsInSlowMotionAndButtonsAnswer() {
-        RunDriver driver(30);
+        RunDriver::Options slow;
+        slow.floatEquation = slowed<float>();
+        RunDriver driver(30, std::move(slow));
         const zv::Setup chain = setUp(CHAIN);
-        driver.wrapEquation([](std::unique_ptr<zv::ODEFun<float>> f) {
-            return std::unique_ptr<zv::ODEFun<float>>(new SlowEquation<float>(std::move(f)));
-        });
 
         QVERIFY(msTaken([&] { driver.start(chain); }) < CONTROL_BOUND_MS);
         QTRY_VERIFY_WITH_TIMEOUT(driver.status().slowMotion, TICK_TIMEOUT_MS);
@@ -595,18 +608,19 @@ private slots:
                 }
             }
         };
-        Rig rig;
-        FiniteCheck check;
-        rig.driver.addRunListener(&check);
         std::atomic<long> evaluations = 0;
-        rig.driver.wrapEquation([&](std::unique_ptr<zv::ODEFun<float>> f) {
+        RunDriver::Options counted;
+        counted.floatEquation = [&](std::unique_ptr<zv::ODEFun<float>> f) {
             return std::unique_ptr<zv::ODEFun<float>>(
                 new CountedEquation<float>(std::move(f), evaluations));
-        });
-        rig.driver.wrapEquation([&](std::unique_ptr<zv::ODEFun<double>> f) {
+        };
+        counted.doubleEquation = [&](std::unique_ptr<zv::ODEFun<double>> f) {
             return std::unique_ptr<zv::ODEFun<double>>(
                 new CountedEquation<double>(std::move(f), evaluations));
-        });
+        };
+        Rig rig(std::move(counted));
+        FiniteCheck check;
+        rig.driver.addRunListener(&check);
         constexpr int SEGMENTS = 128;
         std::vector<float> setup;
         for (int i = 0; i <= SEGMENTS; ++i) {
@@ -679,11 +693,12 @@ private slots:
     // set-up chain's energy to a ten-thousandth of the run's largest energy for 20 s, although
     // the first tick shows the chain some milliseconds after the start.
     void energyBalanceHoldsFromTheRunsStart() {
-        RunDriver driver(30);
         auto owned = std::make_unique<LateFirstTickClock>();
         LateFirstTickClock* clock = owned.get();
-        driver.setClock(std::move(owned));
-        driver.setTickBudget(std::chrono::milliseconds(TICK_TIMEOUT_MS));
+        RunDriver::Options late;
+        late.clock = std::move(owned);
+        late.tickBudget = std::chrono::milliseconds(TICK_TIMEOUT_MS);
+        RunDriver driver(30, std::move(late));
         Chain chain;
         chain.angFrequency = 3.35f;  // the panel's Resonance 2 of this chain
         chain.amplitude = 0.1f;
@@ -906,13 +921,14 @@ private slots:
     // and the canvas tells that the run froze, once.
     void nonFiniteStateFreezesTheRunAndSaysSo() {
         QFETCH(QString, integrator);
-        Rig rig;
+        RunDriver::Options nan;
+        nan.floatEquation = [](std::unique_ptr<zv::ODEFun<float>> f) {
+            return std::unique_ptr<zv::ODEFun<float>>(new NanFrom<float>(std::move(f), 0.6f));
+        };
+        Rig rig(std::move(nan));
         QSignalSpy frozen(&rig.driver, &zv::RunDriver::runFrozen);
         rig.setUp(CHAIN);
         rig.setup.method = methodOf(integrator);
-        rig.driver.wrapEquation([](std::unique_ptr<zv::ODEFun<float>> f) {
-            return std::unique_ptr<zv::ODEFun<float>>(new NanFrom<float>(std::move(f), 0.6f));
-        });
         rig.start();
         rig.clock->advance(500);
         rig.tick();
@@ -1129,12 +1145,11 @@ private slots:
     // At 8x an integration slowed on purpose delivers far less than asked: slow motion, and its
     // notice measures the delivered rate against the chosen speed, not against real time.
     void slowMotionIsToldAgainstTheChosenSpeed() {
-        Rig rig;
-        rig.driver.setTickBudget(std::chrono::milliseconds(33));
+        RunDriver::Options slow;
+        slow.tickBudget = std::chrono::milliseconds(33);
+        slow.floatEquation = slowed<float>();
+        Rig rig(std::move(slow));
         rig.setUp(CHAIN);
-        rig.driver.wrapEquation([](std::unique_ptr<zv::ODEFun<float>> f) {
-            return std::unique_ptr<zv::ODEFun<float>>(new SlowEquation<float>(std::move(f)));
-        });
         rig.driver.setTimeScale(8.0);
         rig.start();
         for (int k = 0; k < 40; ++k) {

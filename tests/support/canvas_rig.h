@@ -62,26 +62,34 @@ inline void setUpOneSegment(Canvas& canvas) {
 // the canvas not yet shown.
 struct CanvasStack {
     SetupModel model;
-    RunDriver run{FRAME_RATE};
+    RunDriver run;
     Canvas canvas{run, model};
+
+    explicit CanvasStack(RunDriver::Options options = {}) : run(FRAME_RATE, std::move(options)) {}
 };
+
+// Options with a manual clock, kept in `clock`, and the tick budget if given.
+inline RunDriver::Options onManualClock(ManualClock*& clock,
+                                        std::optional<std::chrono::milliseconds> tickBudget = {}) {
+    auto manual = std::make_unique<ManualClock>();
+    clock = manual.get();
+    RunDriver::Options options;
+    options.clock = std::move(manual);
+    options.tickBudget = tickBudget;
+    return options;
+}
 
 // A canvas at the main window's size on a manual clock, not yet shown. A tick budget, if given,
 // is the longest a tick waits for the integration: tests that check exact run times give a
 // generous one, so that a loaded machine does not turn them into slow motion.
 struct CanvasRig {
-    SetupModel model;
-    RunDriver run{FRAME_RATE};
-    Canvas canvas{run, model};
     ManualClock* clock = nullptr;  // owned by the driver
+    SetupModel model;
+    RunDriver run;
+    Canvas canvas{run, model};
 
-    explicit CanvasRig(std::optional<std::chrono::milliseconds> tickBudget = std::nullopt) {
-        auto manual = std::make_unique<ManualClock>();
-        clock = manual.get();
-        run.setClock(std::move(manual));
-        if (tickBudget) {
-            run.setTickBudget(*tickBudget);
-        }
+    explicit CanvasRig(std::optional<std::chrono::milliseconds> tickBudget = std::nullopt)
+        : run(FRAME_RATE, onManualClock(clock, tickBudget)) {
         canvas.setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
     }
 

@@ -197,7 +197,7 @@ private slots:
         QVERIFY(rig.run.limitReached());
         QCOMPARE(rig.time(), 256.0f);
         QCOMPARE(
-            zv::RunDriverPeer::limitNotice(rig.run),
+            rig.run.status().notice,
             QStringLiteral("Single-precision time limit reached at 256.00 s: the simulated time "
                            "can no longer advance with this step. Press Stop, choose "
                            "\"Double\" precision or a coarser step, then Start."));

@@ -74,31 +74,31 @@ private:
 };
 
 template <typename T>
-void plantThrowingEquation(zv::RunDriver& run, int failAt) {
-    run.wrapEquation(zv::RunDriver::EquationWrap<T>(
-        [failAt](std::unique_ptr<zv::ODEFun<T>> f) -> std::unique_ptr<zv::ODEFun<T>> {
-            return std::make_unique<ThrowingEquation<T>>(std::move(f), failAt);
-        }));
+zv::RunDriver::EquationWrap<T> throwingEquation(int failAt) {
+    return [failAt](std::unique_ptr<zv::ODEFun<T>> f) -> std::unique_ptr<zv::ODEFun<T>> {
+        return std::make_unique<ThrowingEquation<T>>(std::move(f), failAt);
+    };
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    return zv::runEntry(argc, argv, [&mode](zv::Application& app) {
+    auto owned = std::make_unique<zv::test::ManualClock>();
+    zv::test::ManualClock* clock = owned.get();
+    zv::RunDriver::Options options;
+    options.clock = std::move(owned);
+    if (mode != "tick") {
+        // The panel's first step is 2^-9 s: 256 steps make 0.5 s.
+        const int failAt = mode == "producer" ? 256 : 0;
+        options.floatEquation = throwingEquation<float>(failAt);
+        options.doubleEquation = throwingEquation<double>(failAt);
+    }
+    const auto startUp = [&mode, clock](zv::Application& app) {
         zv::test::keepGlDriverLoaded();
         zv::CentralWidget* central = findCentral();
         zv::Canvas* canvas = &central->view();
         zv::RunDriver* run = &central->run();
-        auto owned = std::make_unique<zv::test::ManualClock>();
-        zv::test::ManualClock* clock = owned.get();
-        run->setClock(std::move(owned));
-        if (mode != "tick") {
-            // The panel's first step is 2^-9 s: 256 steps make 0.5 s.
-            const int failAt = mode == "producer" ? 256 : 0;
-            plantThrowingEquation<float>(*run, failAt);
-            plantThrowingEquation<double>(*run, failAt);
-        }
         canvas->start();
         auto* poll = new QTimer(&app);
         QObject::connect(poll, &QTimer::timeout, &app, [canvas, run, clock, poll, mode] {
@@ -122,5 +122,6 @@ int main(int argc, char** argv) {
             clock->advance(100);
         });
         poll->start(10);
-    });
+    };
+    return zv::runEntry(argc, argv, startUp, std::move(options));
 }

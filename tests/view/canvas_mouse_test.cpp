@@ -365,8 +365,8 @@ private slots:
         QWidget host;
         MoveWatch watch;
         zv::SetupModel model;
-        zv::RunDriver run(zv::FRAME_RATE);
-        run.setClock(std::make_unique<zv::test::ManualClock>());
+        zv::test::ManualClock* clock = nullptr;
+        zv::RunDriver run(zv::FRAME_RATE, zv::test::onManualClock(clock));
         Canvas canvas(run, model, &host);
         canvas.setSegmentCnt(SEGMENTS);
         canvas.setSegmentLength(LENGTH);

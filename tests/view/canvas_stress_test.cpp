@@ -157,9 +157,10 @@ private slots:
     void randomOperationsKeepTheCanvasConsistent() {
         std::mt19937 random(SEED);
         Watchdog watchdog;
-        auto stack = std::make_unique<zv::test::CanvasStack>();
+        zv::RunDriver::Options fast;
+        fast.clock = std::make_unique<FastClock>();
+        auto stack = std::make_unique<zv::test::CanvasStack>(std::move(fast));
         Canvas* canvas = &stack->canvas;
-        stack->run.setClock(std::make_unique<FastClock>());
         canvas->setGeometry(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas->show();
         QVERIFY(QTest::qWaitForWindowExposed(canvas));

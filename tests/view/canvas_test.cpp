@@ -283,9 +283,9 @@ private slots:
     // line is "F1: help" while stopped and the real-time factor while running, and there is no
     // fourth.
     void readoutFollowsTheRun() {
-        CanvasStack stack;
+        zv::test::ManualClock* clock = nullptr;
+        CanvasStack stack(onManualClock(clock));
         Canvas& canvas = stack.canvas;
-        stack.run.setClock(std::make_unique<zv::test::ManualClock>());
         canvas.resize(CANVAS_WIDTH, CANVAS_HEIGHT);
         canvas.show();
         QVERIFY(QTest::qWaitForWindowExposed(&canvas));
