@@ -1,5 +1,5 @@
 #pragma once
-// The recent motion of a canvas's runs: follows each run as a RunListener and keeps the
+// The recent motion of a RunDriver's runs: follows each run as a RunListener and keeps the
 // deflections of every node over the last WINDOW seconds of run time, so that a viewer can draw
 // the driver's (the anchor's) and any node's deflection against time, and pick another node
 // without losing the history.
@@ -9,8 +9,8 @@
 // at the frame rate CAPACITY holds the window at down to an eighth of real time.
 //
 // Threads and locks:
-// - runStarted and stateShown come from the canvas (GUI thread and updater thread), never
-//   together.
+// - runStarted and stateShown come from the RunDriver, under its runMutex (GUI thread and
+//   updater thread), never together.
 // - setNode, node and snapshot come from the viewer, on any thread.
 // - mutex guards every member; a tick holds it for its copy alone, snapshot for its copy of the
 //   two series.

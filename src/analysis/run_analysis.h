@@ -1,5 +1,5 @@
 #pragma once
-// The live analysis of a canvas's runs: follows each run as a RunListener, feeds its initial
+// The live analysis of a RunDriver's runs: follows each run as a RunListener, feeds its initial
 // state and every state shown to an EnergyBalance (with the run's own account of the work and
 // the losses when the run hands one, stateAccounted; integrating them between the states
 // otherwise, stateShown), projects the states on the normal modes, and
@@ -12,8 +12,8 @@
 // active viewer; activation projects the latest state at once.
 //
 // Threads and locks:
-// - runStarted and stateShown come from the canvas (GUI thread and updater thread), never
-//   together.
+// - runStarted and stateShown (or stateAccounted) come from the RunDriver, under its runMutex
+//   (GUI thread and updater thread), never together.
 // - setActive, isActive and snapshot come from the viewer, on any thread.
 // - mutex guards every member; snapshot copies under it and the tick's arithmetic runs under it
 //   too (well under a millisecond at 128 segments), so a viewer never sees a half-updated sample.

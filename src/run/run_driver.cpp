@@ -67,11 +67,15 @@ RunDriver::~RunDriver() {
 }
 
 bool RunDriver::running() const {
-    return floatSolution.running() || doubleSolution.running();
+    return withRunSolution([](const auto& solution) { return solution.running(); });
+}
+
+bool RunDriver::buffering() const {
+    return withRunSolution([](const auto& solution) { return solution.buffering(); });
 }
 
 bool RunDriver::going() const {
-    return (floatSolution.buffering() || doubleSolution.buffering()) && !frozen();
+    return buffering() && !frozen();
 }
 
 bool RunDriver::limitReached() const {
@@ -94,8 +98,7 @@ RunStatus RunDriver::status() const {
         s.timeScale = chosenScale;
     }
     if (running()) {
-        const bool buffering = floatSolution.buffering() || doubleSolution.buffering();
-        s.state = buffering ? RunStatus::State::Running : RunStatus::State::Paused;
+        s.state = buffering() ? RunStatus::State::Running : RunStatus::State::Paused;
     }
     std::lock_guard lock(statusMutex);
     if (s.state != RunStatus::State::Stopped) {
@@ -162,10 +165,8 @@ void RunDriver::removeRunListener(RunListener* listener) {
 void RunDriver::start(const Setup& setup) {
     {
         std::lock_guard lock(runMutex);
-        if (floatSolution.running() && !floatSolution.buffering()) {
-            resumeLocked(floatSolution);
-        } else if (doubleSolution.running() && !doubleSolution.buffering()) {
-            resumeLocked(doubleSolution);
+        if (running() && !buffering()) {
+            withRunSolution([this](auto& solution) { resumeLocked(solution); });
         } else {
             if (running()) {
                 stopLocked();
@@ -183,11 +184,7 @@ void RunDriver::start(const Setup& setup) {
                 limitNotice.clear();
             }
             resetRunStatusLocked();
-            if (setupOfRun.precision == Precision::Float) {
-                startFreshLocked(floatSolution);
-            } else {
-                startFreshLocked(doubleSolution);
-            }
+            withRunSolution([this](auto& solution) { startFreshLocked(solution); });
             clock->restart();
             const std::int64_t now = clock->elapsed();
             timeline.start(now);
@@ -262,8 +259,7 @@ void RunDriver::startFreshLocked(ODESolution<T>& solution) {
 void RunDriver::pause() {
     {
         std::lock_guard lock(runMutex);
-        floatSolution.pause();
-        doubleSolution.pause();
+        withRunSolution([](auto& solution) { solution.pause(); });
         timeline.pause(clock->elapsed());
     }
     followRun();
@@ -327,11 +323,11 @@ void RunDriver::resetRunStatusLocked() {
 void RunDriver::tick() {
     std::lock_guard lock(runMutex);
     try {
-        if (floatSolution.buffering()) {
-            tickLocked(floatSolution);
-        } else if (doubleSolution.buffering()) {
-            tickLocked(doubleSolution);
-        }
+        withRunSolution([this](auto& solution) {
+            if (solution.buffering()) {
+                tickLocked(solution);
+            }
+        });
     } catch (...) {
         // A run whose tick failed cannot go on; whoever catches the exception reports it.
         stopLocked();
@@ -355,7 +351,21 @@ void RunDriver::tickLocked(ODESolution<T>& solution) {
         timeline.fellBehind(now, static_cast<double>(reached));
     }
     const T shownAt = exhausted ? RunTimeline::limitOf(static_cast<T>(setupOfRun.step())) : reached;
+    if (divergedLocked(state)) {
+        return;
+    }
+    publishLocked(shownAt, state, exhausted);
+    if (!exhausted && pace.sample(now, static_cast<double>(shownAt))) {
+        std::lock_guard statusLock(statusMutex);
+        realTimeFactor = pace.factor();
+        slowMotion = pace.slowMotion();
+    }
+    shownState.assign(state.begin(), state.end());
+    tellListenersLocked(static_cast<double>(shownAt), static_cast<double>(reached));
+}
 
+template <typename T>
+bool RunDriver::divergedLocked(const std::vector<T>& state) {
     const std::size_t n = setupOfRun.deflections.size();
     const bool finite =
         std::all_of(state.begin(), state.end(), [](T v) { return std::isfinite(v); });
@@ -363,21 +373,27 @@ void RunDriver::tickLocked(ODESolution<T>& solution) {
     const bool inRange =
         finite && std::all_of(state.begin(), state.begin() + static_cast<std::ptrdiff_t>(n),
                               [range](T x) { return std::abs(x) <= range; });
-    const bool rk4 = setupOfRun.method == Method::RK4;
-    if (!inRange) {
-        // The picture and the time stay at the last state shown.
-        runDiverged = true;
-        {
-            std::lock_guard statusLock(statusMutex);
-            // The instant the chain stays at, as the readout shows it.
-            const auto at = static_cast<double>(timeShown);
-            divergedNotice = finite ? RunNotices::outOfRange(at, RANGE_CHAIN_LENGTHS, rk4)
-                                    : RunNotices::diverged(at, rk4);
-            slowMotion = false;
-        }
-        QMetaObject::invokeMethod(this, "showFreeze", Qt::QueuedConnection);
-        return;
+    if (inRange) {
+        return false;
     }
+    // The picture and the time stay at the last state shown.
+    runDiverged = true;
+    const bool rk4 = setupOfRun.method == Method::RK4;
+    {
+        std::lock_guard statusLock(statusMutex);
+        // The instant the chain stays at, as the readout shows it.
+        const auto at = static_cast<double>(timeShown);
+        divergedNotice = finite ? RunNotices::outOfRange(at, RANGE_CHAIN_LENGTHS, rk4)
+                                : RunNotices::diverged(at, rk4);
+        slowMotion = false;
+    }
+    QMetaObject::invokeMethod(this, "showFreeze", Qt::QueuedConnection);
+    return true;
+}
+
+template <typename T>
+void RunDriver::publishLocked(T shownAt, const std::vector<T>& state, bool exhausted) {
+    const std::size_t n = setupOfRun.deflections.size();
     std::vector<float> deflections(n);
     for (std::size_t i = 0; i < n; ++i) {
         // Within the range, a float holds every deflection.
@@ -399,16 +415,13 @@ void RunDriver::tickLocked(ODESolution<T>& solution) {
         std::lock_guard shownLock(shownMutex);
         deflectionsShown = std::move(deflections);
     }
-    if (!exhausted && pace.sample(now, static_cast<double>(shownAt))) {
-        std::lock_guard statusLock(statusMutex);
-        realTimeFactor = pace.factor();
-        slowMotion = pace.slowMotion();
-    }
-    shownState.assign(state.begin(), state.end());
-    const RunWork work = accountLocked(static_cast<double>(reached));
+}
+
+void RunDriver::tellListenersLocked(double shownAt, double reached) {
+    const RunWork work = accountLocked(reached);
     emit stateShown();
     for (RunListener* listener : listeners) {
-        listener->stateAccounted(static_cast<double>(shownAt), shownState, work);
+        listener->stateAccounted(shownAt, shownState, work);
     }
 }
 

@@ -181,6 +181,20 @@ private slots:
 private:
     friend struct RunDriverPeer;  // the test suites' view of the two solutions
 
+    // The one place that picks a solution by precision: f applied to the solution of the run's
+    // precision (setupOfRun's), the only one that can be running, since a fresh start stops
+    // both before it starts its own.
+    template <typename F>
+    decltype(auto) withRunSolution(F&& f) {
+        return setupOfRun.precision == Precision::Float ? f(floatSolution) : f(doubleSolution);
+    }
+    template <typename F>
+    decltype(auto) withRunSolution(F&& f) const {
+        return setupOfRun.precision == Precision::Float ? f(floatSolution) : f(doubleSolution);
+    }
+    // True while the active run is not paused.
+    bool buffering() const;
+
     // GUI thread: runs updateTimer while the run goes and rests it otherwise; emits runChanged.
     void followRun();
 
@@ -192,9 +206,21 @@ private:
     void resumeLocked(ODESolution<T>& solution);
     template <typename T>
     void startFreshLocked(ODESolution<T>& solution);
-    // Under runMutex: one tick of the running solution.
+    // Under runMutex: one tick of the running solution, in the steps below: the state at the
+    // clock's run time, its range, publishing it, the pace, the listeners.
     template <typename T>
     void tickLocked(ODESolution<T>& solution);
+    // Under runMutex: true, and the run frozen with its notice, if `state` is not finite or
+    // swings out beyond the range.
+    template <typename T>
+    bool divergedLocked(const std::vector<T>& state);
+    // Under runMutex: the deflections and the run time for the readers, and the time limit's
+    // notice and freeze once the solution is exhausted.
+    template <typename T>
+    void publishLocked(T shownAt, const std::vector<T>& state, bool exhausted);
+    // Under runMutex: stateShown, then the listeners with shownState and the account up to
+    // `reached`.
+    void tellListenersLocked(double shownAt, double reached);
     // Under runMutex: the balance at the state shown, reached at `at`; tells once it has
     // stopped being accurate. Returns the account for the listeners.
     RunWork accountLocked(double at);

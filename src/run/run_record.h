@@ -1,5 +1,5 @@
 #pragma once
-// The recent history of the canvas's runs, to copy out as CSV text: the run time and the
+// The recent history of a RunDriver's runs, to copy out as CSV text: the run time and the
 // deflection of every node, anchor first, at each state the update tick shows at a new run time,
 // up to the last ten minutes of run time. A fresh start clears it; Stop keeps it, so the last run
 // can still be copied.

@@ -1,5 +1,5 @@
 #pragma once
-// What the run is doing, as the status readout tells the user: a snapshot that the canvas
+// What the run is doing, as the status readout tells the user: a snapshot that the RunDriver
 // assembles under its locks and hands out by value.
 
 #include <QString>

@@ -25,7 +25,10 @@
 namespace zv {
 
 Canvas::Canvas(RunDriver& run, SetupModel& model, QWidget* parent)
-    : QOpenGLWidget(parent), run(run), model(model), viewHeight(HEIGHT + 2.0f * MARGIN) {
+    : QOpenGLWidget(parent),
+      run(run),
+      model(model),
+      viewHeight(drawing::HEIGHT + 2.0f * drawing::MARGIN) {
     followSetup();
     connect(&model, &SetupModel::changed, this, &Canvas::followSetup);
     setMouseTracking(true);
@@ -93,7 +96,7 @@ void Canvas::followSetup() {
     for (std::size_t i = 0; i < s.deflections.size() && i < setupPendulum.weightCnt(); ++i) {
         setupPendulum.setDeflection(static_cast<int>(i), s.deflections[i]);
     }
-    scale = HEIGHT / setupPendulum.totalLength();
+    scale = drawing::HEIGHT / setupPendulum.totalLength();
     setupPositions = setupPendulum.positions();
     // Painting indexes the positions with these unchecked: forget nodes that no longer exist.
     const int weightCnt = static_cast<int>(setupPendulum.weightCnt());
@@ -263,7 +266,8 @@ void Canvas::leaveEvent(QEvent* event) {
 math::vector2<float> Canvas::toLocal(const QPointF& p) const {
     const float x =
         static_cast<float>(p.x()) / static_cast<float>(width()) * viewWidth - 0.5f * viewWidth;
-    const float y = static_cast<float>(p.y()) / static_cast<float>(height()) * viewHeight - MARGIN;
+    const float y =
+        static_cast<float>(p.y()) / static_cast<float>(height()) * viewHeight - drawing::MARGIN;
     return math::vector2<float>(x, y) / scale;
 }
 
@@ -384,7 +388,8 @@ void Canvas::project() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // y points down the screen: -MARGIN at the top edge, HEIGHT + MARGIN at the bottom.
-    glOrtho(-0.5 * viewWidth, 0.5 * viewWidth, HEIGHT + MARGIN, -MARGIN, -1.0, 1.0);
+    glOrtho(-0.5 * viewWidth, 0.5 * viewWidth, drawing::HEIGHT + drawing::MARGIN, -drawing::MARGIN,
+            -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
 }
 
@@ -399,7 +404,7 @@ void Canvas::paintGL() {
         const Pendulum shown = shownPendulum();
         const float t = run.shownTime();
         // The run's own scale: a set-up change during the run must not resize its chain.
-        paintPendulum(shown, HEIGHT / shown.totalLength());
+        paintPendulum(shown, drawing::HEIGHT / shown.totalLength());
         paintTime(t);
     } else {
         paintPendulum(setupPendulum, scale);
@@ -418,15 +423,15 @@ void Canvas::paintReadout(const RunStatus& shown) {
     {
         QPainter painter(this);
         // Below the time bar, which spans BAR_WIDTH of the view's height.
-        const int top = static_cast<int>(std::ceil(BAR_WIDTH / viewHeight * height()));
+        const int top = static_cast<int>(std::ceil(drawing::BAR_WIDTH / viewHeight * height()));
         RunStatus withNotice = shown;
         withNotice.notice = noticeFor(shown);
         StatusReadout(withNotice, deflectionScale.factor()).paint(painter, size(), top);
         if (hasFocus() && !copying) {
             // Keyboard users see where their keys go.
-            painter.setPen(QPen(palette().color(QPalette::Highlight), FOCUS_FRAME_WIDTH));
+            painter.setPen(QPen(palette().color(QPalette::Highlight), drawing::FOCUS_FRAME_WIDTH));
             painter.setBrush(Qt::NoBrush);
-            const qreal inset = FOCUS_FRAME_WIDTH / 2.0;
+            const qreal inset = drawing::FOCUS_FRAME_WIDTH / 2.0;
             painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
         }
     }

@@ -46,6 +46,7 @@
 #include "run/setup_model.h"
 #include "view/canvas_menu.h"
 #include "view/deflection_scale.h"
+#include "view/drawing.h"
 #include "view/pendulum.h"
 
 class QContextMenuEvent;
@@ -60,27 +61,6 @@ class Canvas : public QOpenGLWidget {
     Q_OBJECT
 
 public:
-    using Color = math::vector3<float>;
-
-    static constexpr float HEIGHT = 100.0f;   // a chain hanging straight down, drawing units
-    static constexpr float MARGIN = 15.0f;    // free space above the anchor and below the chain
-    static constexpr float BAR_WIDTH = 3.0f;  // thickness of the time bar
-    static constexpr float SECOND_LENGTH = 40.0f;  // one second on the time bar
-    static constexpr float RADIUS_FACTOR = 1.1f;   // highlight disc relative to the node radius
-    static constexpr float CROSS_FACTOR = 0.3f;    // cross size relative to the segment length
-    static constexpr float LENGTH_FACTOR = 0.1f;   // flatter segments than this get a cross
-    static constexpr int CIRCLE_SIDES = 16;        // sides of the polygon standing for a disc
-    static constexpr int FOCUS_FRAME_WIDTH = 2;    // logical pixels, along the edges
-
-    static constexpr Color ANCHOR_COLOR{0.0f, 0.0f, 0.0f};
-    static constexpr Color SEGMENT_COLOR{0.2f, 0.2f, 0.2f};
-    static constexpr Color WEIGHT_COLOR{0.2f, 0.3f, 0.8f};
-    static constexpr Color SECOND_POS_COLOR{1.0f, 1.0f, 1.0f};
-    static constexpr Color SECOND_NEG_COLOR{0.0f, 0.0f, 0.0f};
-    static constexpr Color HOVER_COLOR{1.0f, 1.0f, 1.0f};
-    static constexpr Color HOLD_COLOR{1.0f, 0.0f, 0.0f};
-    static constexpr Color CROSS_COLOR{1.0f, 0.0f, 0.0f};
-
     // Draws `run` and the set-up of `model`, repainting at the run's frame rate while it goes.
     Canvas(RunDriver& run, SetupModel& model, QWidget* parent = nullptr);
     ~Canvas() override;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "view/canvas.h"
+#include "view/drawing.h"
 
 namespace zv {
 
@@ -12,63 +12,63 @@ void Frame::paintPendulum(const Pendulum& pendulum, float scale, int hoverIndex,
     const float radius = pendulum.radius();
     modelView.scale(scale);
 
-    color = Canvas::SEGMENT_COLOR;
+    color = drawing::SEGMENT_COLOR;
     begin(Kind::LineStrip);
     for (const Point& node : p) {
         vertex(node);
     }
 
-    color = Canvas::ANCHOR_COLOR;
+    color = drawing::ANCHOR_COLOR;
     paintCircle(p[0], radius);
-    color = Canvas::WEIGHT_COLOR;
+    color = drawing::WEIGHT_COLOR;
     for (std::size_t i = 1; i < p.size(); ++i) {
         paintCircle(p[i], radius);
     }
 
     // The highlight covers the node's own disc; hovering wins over holding.
     if (hoverIndex != 0) {
-        color = Canvas::HOVER_COLOR;
-        paintCircle(p[hoverIndex], Canvas::RADIUS_FACTOR * radius);
+        color = drawing::HOVER_COLOR;
+        paintCircle(p[hoverIndex], drawing::RADIUS_FACTOR * radius);
     } else if (holdIndex != 0) {
-        color = Canvas::HOLD_COLOR;
-        paintCircle(p[holdIndex], Canvas::RADIUS_FACTOR * radius);
+        color = drawing::HOLD_COLOR;
+        paintCircle(p[holdIndex], drawing::RADIUS_FACTOR * radius);
     }
 
     // A segment whose lower node lies (nearly) level with the upper one is drawn longer than
     // it is; the cross tells the user so.
-    color = Canvas::CROSS_COLOR;
+    color = drawing::CROSS_COLOR;
     const float length = pendulum.length();
     for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-        if (Canvas::LENGTH_FACTOR * length > std::abs(p[i].y - p[i + 1].y)) {
-            paintCross(0.5f * (p[i] + p[i + 1]), Canvas::CROSS_FACTOR * length);
+        if (drawing::LENGTH_FACTOR * length > std::abs(p[i].y - p[i + 1].y)) {
+            paintCross(0.5f * (p[i] + p[i + 1]), drawing::CROSS_FACTOR * length);
         }
     }
 }
 
 void Frame::paintTime(float t, float viewWidth) {
     modelView = Transform{};
-    modelView.translate({-0.5f * viewWidth, -Canvas::MARGIN});
+    modelView.translate({-0.5f * viewWidth, -drawing::MARGIN});
 
     // r = u mod 2 in (-2, 0] for u = -t <= 0: the stripes move left one stretch per second and
     // repeat every two seconds.
     const float u = -t;
     const float r = u - 2.0f * std::trunc(u / 2.0f);
-    const float offset = (r - 2.0f) * Canvas::SECOND_LENGTH;
-    const int count = static_cast<int>(std::trunc(viewWidth / Canvas::SECOND_LENGTH + 2.0f));
-    const float w = Canvas::BAR_WIDTH;
+    const float offset = (r - 2.0f) * drawing::SECOND_LENGTH;
+    const int count = static_cast<int>(std::trunc(viewWidth / drawing::SECOND_LENGTH + 2.0f));
+    const float w = drawing::BAR_WIDTH;
 
-    color = Canvas::SECOND_POS_COLOR;
+    color = drawing::SECOND_POS_COLOR;
     begin(Kind::Quads);
     vertex({0.0f, 0.0f});
     vertex({viewWidth, 0.0f});
     vertex({viewWidth, w});
     vertex({0.0f, w});
 
-    color = Canvas::SECOND_NEG_COLOR;
+    color = drawing::SECOND_NEG_COLOR;
     begin(Kind::Quads);
     for (int i = 0; i < count; ++i) {
-        const float x0 = offset + 2.0f * static_cast<float>(i) * Canvas::SECOND_LENGTH;
-        const float x1 = x0 + Canvas::SECOND_LENGTH;
+        const float x0 = offset + 2.0f * static_cast<float>(i) * drawing::SECOND_LENGTH;
+        const float x1 = x0 + drawing::SECOND_LENGTH;
         vertex({x0, 0.0f});
         vertex({x1, 0.0f});
         vertex({x1, w});
@@ -80,10 +80,10 @@ void Frame::paintCircle(const Point& centre, float radius) {
     begin(Kind::TriangleFan);
     vertex(centre);
     // Sides + 1 rim vertices: the last closes the fan onto the first.
-    for (int k = 0; k <= Canvas::CIRCLE_SIDES; ++k) {
+    for (int k = 0; k <= drawing::CIRCLE_SIDES; ++k) {
         // k/16 of a turn, taken with the double-precision pi and kept in single precision.
         const float a =
-            static_cast<float>(static_cast<float>(k) / Canvas::CIRCLE_SIDES * 2 * math::PI);
+            static_cast<float>(static_cast<float>(k) / drawing::CIRCLE_SIDES * 2 * math::PI);
         vertex({centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius});
     }
 }

@@ -6,7 +6,7 @@
 
 #include "../view/gl_driver_pin.h"
 #include "app/application.h"
-#include "view/canvas.h"
+#include "view/drawing.h"
 #include "zv/version.h"
 
 namespace {
@@ -30,7 +30,7 @@ QMainWindow* mainWindow() {
     return nullptr;
 }
 
-QColor toColor(zv::Canvas::Color c) {
+QColor toColor(zv::drawing::Color c) {
     return QColor::fromRgbF(c.x, c.y, c.z);
 }
 
@@ -77,11 +77,11 @@ private slots:
         }
         QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
         if (side >= SOLID_NODE_SIZE) {
-            QVERIFY(countNear(image, toColor(zv::Canvas::WEIGHT_COLOR)) > 0);
-            QVERIFY(countNear(image, toColor(zv::Canvas::ANCHOR_COLOR)) > 0);
+            QVERIFY(countNear(image, toColor(zv::drawing::WEIGHT_COLOR)) > 0);
+            QVERIFY(countNear(image, toColor(zv::drawing::ANCHOR_COLOR)) > 0);
         }
         if (side >= SOLID_SEGMENT_SIZE) {
-            QVERIFY(countNear(image, toColor(zv::Canvas::SEGMENT_COLOR)) > 0);
+            QVERIFY(countNear(image, toColor(zv::drawing::SEGMENT_COLOR)) > 0);
         }
     }
 
