@@ -66,13 +66,8 @@ ResponsePage::ResponsePage(QWidget* parent)
                                     "a drag with the right button zooms to a range"));
     pickRow->addWidget(wholeRangeButton);
     responseLayout->addLayout(pickRow);
-    chart = described(new ResponseChart(TO), "Response chart",
-                      "Steady-state amplitude against the driving frequency; dashed lines mark "
-                      "the normal modes, the red line the driver. Click or drag while stopped to "
-                      "set the driver's frequency");
-    responseLayout->addWidget(chart);
-    notes = wrapping(new QLabel);
-    responseLayout->addWidget(notes);
+    // Above the chart, below rows of a fixed height: the notes and the measurement's outcome,
+    // which change in length, never move the buttons.
     auto* measureRow = new QHBoxLayout;
     measureButton = described(new QPushButton("Measure"), "Measure",
                               "Integrate the chain's equations, both drags included, with the "
@@ -88,6 +83,13 @@ ResponsePage::ResponsePage(QWidget* parent)
     measureRow->addWidget(cancelButton);
     measureRow->addWidget(progressBar, 1);
     responseLayout->addLayout(measureRow);
+    chart = described(new ResponseChart(TO), "Response chart",
+                      "Steady-state amplitude against the driving frequency; dashed lines mark "
+                      "the normal modes, the red line the driver. Click or drag while stopped to "
+                      "set the driver's frequency");
+    responseLayout->addWidget(chart);
+    notes = wrapping(new QLabel);
+    responseLayout->addWidget(notes);
     measureStatus = wrapping(new QLabel);
     responseLayout->addWidget(measureStatus);
     column->addWidget(responseBox, 3);

@@ -262,7 +262,6 @@ void Interface::buildIntegratorGroup() {
     integratorLayout->addLayout(labelled(inputLabel("Integration step"), &stepSpinBox));
     stepSpinBox.setRange(MIN_STEP_EXP, MAX_STEP_EXP);
     stepSpinBox.setSingleStep(1);
-    stepSpinBox.setPrefix("2^-");
     integratorGroupBox.setLayout(integratorLayout);
 }
 

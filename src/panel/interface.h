@@ -30,6 +30,7 @@
 #include <initializer_list>
 
 #include "panel/spinslider.h"
+#include "panel/step_spin_box.h"
 #include "run/run_listener.h"
 
 namespace zv {
@@ -176,7 +177,7 @@ private:
     QGroupBox integratorGroupBox;
     QComboBox integratorComboBox;
     QComboBox precisionComboBox;
-    QSpinBox stepSpinBox;  // exponent k of the step 2^-k
+    StepSpinBox stepSpinBox;  // exponent k of the step 2^-k
 };
 
 }  // namespace zv

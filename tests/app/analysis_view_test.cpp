@@ -556,6 +556,94 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.main->size(), windowBefore, TIMEOUT_MS);
     }
 
+    // Docked or not, the view never lies over the panel or the canvas: on a screen without room
+    // for the central widget's minimum and the view's side by side (a suite of its own runs this
+    // on one) it opens floating, within the screen, and dropped on the window it floats again.
+    void viewNeverCoversThePanelOrTheCanvas_data() {
+        QTest::addColumn<QString>("showBy");
+        QTest::addRow("F2") << "F2";
+        QTest::addRow("button") << "button";
+    }
+    void viewNeverCoversThePanelOrTheCanvas() {
+        QFETCH(QString, showBy);
+        const Window w = Window::find();
+        const QRect area = w.main->screen()->availableGeometry();
+        const bool room =
+            zv::CentralWidget::MINIMUM_WIDTH + w.dock->minimumSizeHint().width() <= area.width();
+        if (showBy == "F2") {
+            pressF2(w);
+        } else {
+            QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        const auto checkPlacement = [&] {
+            const QString where =
+                QString("view at %1,%2 %3x%4%5 beside a central widget %6 px wide, screen %7 px")
+                    .arg(w.dock->geometry().x())
+                    .arg(w.dock->geometry().y())
+                    .arg(w.dock->width())
+                    .arg(w.dock->height())
+                    .arg(w.dock->isFloating() ? " floating" : "")
+                    .arg(w.main->centralWidget()->width())
+                    .arg(area.width());
+            QVERIFY2(w.dock->isFloating() == !room, qPrintable(where));
+            QVERIFY2(w.main->centralWidget()->width() >= zv::CentralWidget::MINIMUM_WIDTH,
+                     qPrintable(where));
+            if (room) {
+                QVERIFY2(!w.dock->geometry().intersects(w.main->centralWidget()->geometry()),
+                         qPrintable(where));
+                QVERIFY2(w.main->rect().contains(w.dock->geometry()), qPrintable(where));
+            } else {
+                // Afloat it may lie over the window, but never over the panel.
+                QVERIFY2(area.contains(w.dock->frameGeometry()), qPrintable(where));
+                QVERIFY2(area.contains(w.main->frameGeometry()), qPrintable(where));
+                const QRect panel(w.panel->mapToGlobal(QPoint(0, 0)), w.panel->size());
+                QVERIFY2(!w.dock->frameGeometry().intersects(panel), qPrintable(where));
+            }
+        };
+        checkPlacement();
+        if (QTest::currentTestFailed()) {
+            restore(w);
+            return;
+        }
+        // As a drop on the window's edge docks it.
+        w.dock->setFloating(false);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isFloating() == !room, TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            w.main->centralWidget()->width() >= zv::CentralWidget::MINIMUM_WIDTH, TIMEOUT_MS);
+        checkPlacement();
+        restore(w);
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), zv::CentralWidget::MINIMUM_WIDTH, TIMEOUT_MS);
+    }
+
+    // Floated and docked again, the view widens the window by its room, as when it was shown,
+    // rather than take it from the canvas.
+    void redockedViewLeavesTheCanvasItsWidth() {
+        const Window w = Window::find();
+        const QRect area = w.main->screen()->availableGeometry();
+        const QSize windowBefore = w.main->size();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        w.dock->setFloating(true);
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->minimumWidth(), zv::CentralWidget::MINIMUM_WIDTH,
+                                  TIMEOUT_MS);
+        // A canvas wider than its minimum, in a window that has room beside it for the view.
+        const int windowWidth = zv::CentralWidget::MINIMUM_WIDTH + 100;
+        QVERIFY(windowWidth + w.dock->width() < area.width());
+        w.main->resize(windowWidth, w.main->height());
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), windowWidth, TIMEOUT_MS);
+        const QRect canvasFloating = w.canvas->geometry();
+        QCOMPARE(canvasFloating.width(), windowWidth - 300);
+
+        w.dock->setFloating(false);
+        QTRY_VERIFY_WITH_TIMEOUT(w.main->width() >= windowWidth + w.dock->width(), TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(w.canvas->geometry(), canvasFloating, TIMEOUT_MS);
+        QVERIFY(area.contains(w.main->frameGeometry()));
+        restore(w);
+        w.main->resize(windowBefore);
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->size(), windowBefore, TIMEOUT_MS);
+    }
+
     // Dragging the edge between the canvas and the docked view as far as it goes leaves the
     // canvas its width, and the canvas drawing, when the edge comes back.
     void draggingTheDocksEdgeLeavesTheCanvasDrawing() {
