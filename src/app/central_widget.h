@@ -1,10 +1,12 @@
 #pragma once
 // The main window's only content: the canvas, and beside it the control panel with its button
 // bar. No layout manager: resizeEvent places the children itself. The panel's signals drive the
-// canvas's slots one to one; the canvas tells the panel when a run freezes.
+// canvas's slots one to one; the canvas tells the panel when a run freezes. The set-up as text
+// goes between both and the clipboard through SetupExchange.
 
 #include <QWidget>
 
+#include "app/setup_exchange.h"
 #include "panel/interface.h"
 #include "view/canvas.h"
 
@@ -37,6 +39,8 @@ private:
     // Declared after the canvas, so that it is destroyed first. Its button bar is a sibling of
     // both, placed here too.
     Interface panel;
+    // The canvas's set-up copy and paste; borrows both, so it is destroyed before them.
+    SetupExchange setupExchange{canvas, panel, this};
 };
 
 }  // namespace zv

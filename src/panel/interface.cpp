@@ -375,6 +375,25 @@ RunSetup Interface::setup() const {
     return s;
 }
 
+void Interface::showSetup(const Setup& setup) {
+    if (!pendulumGroupBox.isEnabled()) {
+        return;
+    }
+    // The count first: it resets the preset box and resizes the chain the others apply to.
+    segmentCountSpinBox.setValue(setup.segmentCount);
+    segmentLengthSpinSlider.setValue(setup.segmentLength);
+    nodeMassSpinSlider.setValue(setup.nodeMass);
+    nodeRadiusSpinSlider.setValue(setup.nodeRadius);
+    angFrequencyComboBox.setCurrentIndex(0);
+    angFrequencySpinSlider.setValue(setup.angFrequency);
+    amplitudeSpinSlider.setValue(setup.amplitude);
+    viscositySpinSlider.setValue(setup.viscosity);
+    densitySpinSlider.setValue(setup.density);
+    integratorComboBox.setCurrentIndex(setup.method == Method::RK4 ? 1 : 0);
+    precisionComboBox.setCurrentIndex(setup.precision == Precision::Double ? 1 : 0);
+    stepSpinBox.setValue(setup.stepExp);
+}
+
 void Interface::setAngFrequency(double omega) {
     if (!driverGroupBox.isEnabled()) {
         return;

@@ -32,6 +32,7 @@
 #include "panel/spinslider.h"
 #include "panel/step_spin_box.h"
 #include "run/run_listener.h"
+#include "run/setup.h"
 
 namespace zv {
 
@@ -82,6 +83,10 @@ public:
     // Every input's value as a run's set-up (no initial state), for a view built after the
     // broadcast.
     RunSetup setup() const;
+    // Shows every value of `setup` in its input, as if typed in, so that each change goes out
+    // through its value signal: the segment count first, the preset box on "Custom". Its
+    // deflections are not the panel's. Ignored while the inputs are locked by a run.
+    void showSetup(const Setup& setup);
 
     QWidget buttonWidget;  // parented to the panel's parent; the owner sets its geometry
 

@@ -96,6 +96,14 @@ void Canvas::setSetupDeflections(const std::vector<float>& deflections) {
     scheduleRepaint();
 }
 
+std::vector<float> Canvas::setupDeflections() const {
+    std::vector<float> deflections(setupPendulum.weightCnt());
+    for (std::size_t i = 0; i < deflections.size(); ++i) {
+        deflections[i] = setupPendulum.deflection(static_cast<int>(i));
+    }
+    return deflections;
+}
+
 QString Canvas::notice() const {
     return noticeFor(status());
 }

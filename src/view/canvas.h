@@ -25,7 +25,8 @@
 // that it (and its updater thread) goes first.
 //
 // Keys, while the canvas has the keyboard focus (a click or Tab gives it): Ctrl+C copies the
-// picture to the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text.
+// picture to the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text;
+// Ctrl+Alt+C and Ctrl+V ask for the set-up's copy and paste as text (see CanvasMenu).
 // Anywhere in the canvas's window: [ halves the run's speed, ] doubles it; the keys of
 // straightening and magnifying (see CanvasMenu) work wherever the window's focus is.
 
@@ -110,6 +111,8 @@ public:
     // Sets the deflection of every node of the set-up chain, anchor first, in m. Ignored during
     // a run; throws std::invalid_argument unless there is one value per node.
     void setSetupDeflections(const std::vector<float>& deflections);
+    // The set-up chain's deflections, anchor first, in m.
+    std::vector<float> setupDeflections() const;
 
     static constexpr float RANGE_CHAIN_LENGTHS = RunDriver::RANGE_CHAIN_LENGTHS;
 
@@ -131,6 +134,10 @@ signals:
     void runFrozen();
     // The run's time scale is now `scale` run seconds per clock second.
     void timeScaleChanged(double scale);
+    // The user asked to copy the set-up out as text, or to paste one in (CanvasMenu's keys and
+    // entries); whoever owns the panel too does it.
+    void copySetupAsked();
+    void pasteSetupAsked();
 
 public slots:
     // Forwarded to the driver, the set-up chain going with a fresh start. A failure of the run's
