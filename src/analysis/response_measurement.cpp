@@ -30,6 +30,9 @@ namespace {
 
 constexpr double TWO_PI = 2 * math::PI;
 const double NOT_MEASURED = std::numeric_limits<double>::quiet_NaN();
+// The most simulated seconds a start's refinement may take, at most a tenth of the cap: it runs
+// while the worker's other lanes wait, and a longer period is left to the lane's integration.
+constexpr double REFINEMENT_BUDGET = 30.0;
 
 // Linux gives every thread a niceness of its own; 19 is the lowest priority a normal thread can
 // take without privileges, so the workers take a core only when nothing of the program's
@@ -179,7 +182,9 @@ public:
     // Newton steps on y for the map of steps steps of period / steps each, until a step is below
     // tolerance (position units; velocities over ω), at most rounds of them. A step that does
     // not shrink the residual is taken back and ends them. Adds the simulated seconds to spent.
-    Solved solve(long steps, std::vector<double>& y, double tolerance, int rounds, double& spent) {
+    // Ends with No once stop is set, checked every CHECK_STEPS steps.
+    Solved solve(long steps, std::vector<double>& y, double tolerance, int rounds, double& spent,
+                 const std::atomic<bool>& stop) {
         const auto integrator = makeIntegrator(kind, period / static_cast<double>(steps));
         const Eigen::MatrixXd& shapes = modes.eigenvectors();
         typename ODE<double>::Point p(0.0, y);
@@ -190,6 +195,11 @@ public:
             p.t = 0;
             p.y = y;
             for (long k = 0; k < steps; ++k) {
+                if (k % ResponseMeasurement::CHECK_STEPS == 0 &&
+                    stop.load(std::memory_order_relaxed)) {
+                    y = before;
+                    return Solved::No;
+                }
                 integrator->advance(p, f);
             }
             spent += period;
@@ -269,10 +279,10 @@ struct Refinement {
 // equations' by its error, about C·h^p (p = 4 for RK4, 1 for Euler), which would start a
 // transient far larger than a small response. So the steady state is found at the two steps
 // that divide the period next to h, h1 ≤ h < h2, and taken between them in h^p. The simulated
-// seconds spent are at most budget.
+// seconds spent are at most budget; stop ends the refinement early.
 Refinement refineOnPeriodMap(const ChainParameters& chain, int integratorKind, double h,
                              double omega, const std::vector<std::complex<double>>& steady,
-                             std::vector<double>& y, double budget) {
+                             std::vector<double>& y, double budget, const std::atomic<bool>& stop) {
     PeriodMap map(chain, integratorKind, omega, steady);
     const double period = map.periodLength();
     const double tolerance = 1e-5 * std::abs(steady[static_cast<std::size_t>(chain.segmentCount)]);
@@ -281,7 +291,7 @@ Refinement refineOnPeriodMap(const ChainParameters& chain, int integratorKind, d
     const long fine = static_cast<long>(std::ceil(fit - 1e-9));
     using Solved = PeriodMap::Solved;
     Refinement done;
-    const Solved first = map.solve(fine, y, tolerance, rounds - 1, done.spent);
+    const Solved first = map.solve(fine, y, tolerance, rounds - 1, done.spent, stop);
     if (first == Solved::No) {
         return done;
     }
@@ -294,7 +304,7 @@ Refinement refineOnPeriodMap(const ChainParameters& chain, int integratorKind, d
     if (fine < 2 || left < 1) {
         return done;
     }
-    const Solved second = map.solve(fine - 1, coarse, tolerance, left, done.spent);
+    const Solved second = map.solve(fine - 1, coarse, tolerance, left, done.spent, stop);
     if (second == Solved::No) {
         return done;
     }
@@ -845,8 +855,9 @@ void ResponseMeasurement::measure(Job& job) {
                     y[k] = z[k].imag();
                 }
                 if (chain.density > 0 && job.begin == Start::EquivalentLinear) {
-                    refined = refineOnPeriodMap(chain, job.setup.integratorKind, job.setup.step,
-                                                omega, steady, y, 0.1 * job.timeCap);
+                    refined = refineOnPeriodMap(
+                        chain, job.setup.integratorKind, job.setup.step, omega, steady, y,
+                        std::min(REFINEMENT_BUDGET, 0.1 * job.timeCap), job.stop);
                 }
                 for (std::size_t k = 0; k < rows; ++k) {
                     begin.y[k] = static_cast<T>(y[k]);

@@ -18,9 +18,9 @@
 // on the map of one driver period then refine, each integrating one period (the deviations'
 // map taken as the modes', each damped by its share of the drag), to the integration's own
 // periodic steady state at its step (found at the two steps next to it that divide the period
-// and taken between them, the integrator's error growing as h^4 with RK4): at most a tenth of
-// the cap, a few periods as a rule, counted in the point's time. Start::Rest stays selectable
-// as the baseline.
+// and taken between them, the integrator's error growing as h^4 with RK4): a few periods as a
+// rule, at most 30 s and a tenth of the cap (the worker's other lanes wait meanwhile), counted in
+// the point's time. Start::Rest stays selectable as the baseline.
 //
 // Below resolution: a frequency at which the start's bottom amplitude is below the precision's
 // rounding (DOUBLE_RESOLUTION or FLOAT_RESOLUTION of the driver's amplitude) is not integrated,
@@ -69,7 +69,7 @@
 //   Linux; Priority::Normal leaves theirs as it is), so that the run on the canvas and the GUI
 //   keep their cores. Each takes the next unmeasured frequency of its measurement whenever one
 //   of its lanes is free, and checks its measurement's stop flag at every sample of any lane and
-//   at least every CHECK_STEPS steps.
+//   at least every CHECK_STEPS steps, those that refine a start included.
 // - mutex guards the current measurement (which one it is, its next frequency, its workers
 //   left), the queue of published points and the progress; a worker takes it only to take a
 //   frequency, to publish a point and to end, never while integrating. A point is published

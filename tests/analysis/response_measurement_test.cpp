@@ -388,21 +388,26 @@ TEST(ResponseMeasurementTest, CancelStopsTheWorkersAndKeepsThePointsBefore) {
     }
 }
 
-// Destroyed in the middle of a measurement, the object stops and joins its workers.
+// Destroyed in the middle of a measurement, the object stops and joins its workers; with
+// density too, where a worker may be refining the start of a long period.
 TEST(ResponseMeasurementTest, DestructionDuringAMeasurementJoins) {
-    const LongJob job;
-    std::atomic<int> told = 0;
-    auto measurement = std::make_unique<ResponseMeasurement>([&told] { ++told; }, 0, PRIORITY);
-    measurement->start(job.s, job.frequencies, 1e9);
-    ASSERT_TRUE(zv::test::waitUntil([&] { return measurement->progress().done >= job.quick; }));
-    zv::test::returnsInTime([&] {
-        measurement.reset();
-        return 0;
-    });
-    // Every worker told of its end before it was joined; nothing comes after.
-    const int afterwards = told.load();
-    EXPECT_GE(afterwards, job.quick);
-    EXPECT_EQ(told.load(), afterwards);
+    for (const double density : {0.0, 50.0}) {
+        SCOPED_TRACE(::testing::Message() << "density " << density);
+        LongJob job;
+        job.s.chain.density = density;
+        std::atomic<int> told = 0;
+        auto measurement = std::make_unique<ResponseMeasurement>([&told] { ++told; }, 0, PRIORITY);
+        measurement->start(job.s, job.frequencies, 1e9);
+        ASSERT_TRUE(zv::test::waitUntil([&] { return measurement->progress().done >= job.quick; }));
+        zv::test::returnsInTime([&] {
+            measurement.reset();
+            return 0;
+        });
+        // Every worker told of its end before it was joined; nothing comes after.
+        const int afterwards = told.load();
+        EXPECT_GE(afterwards, job.quick);
+        EXPECT_EQ(told.load(), afterwards);
+    }
 }
 
 // Without viscosity and density nothing damps the chain: the measurement is refused up front,
