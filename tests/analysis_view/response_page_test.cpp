@@ -283,8 +283,10 @@ void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
         maybeAbove += amplitude >= (1 - AGREEMENT) * axis.low() ? 1 : 0;
     }
     QVERIFY(surelyAbove < total);
-    QVERIFY2(measured->count() >= surelyAbove && measured->count() <= maybeAbove,
-             qPrintable(QString("%1 of %2").arg(measured->count()).arg(surelyAbove)));
+    // Points wait for the curve they are drawn against, which its own thread may still compute.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        measured->count() >= surelyAbove && measured->count() <= maybeAbove,
+        qPrintable(QString("%1 of %2").arg(measured->count()).arg(surelyAbove)), TIMEOUT_MS);
     for (const QPointF& p : measured->points()) {
         QVERIFY(p.y() >= axis.low());
         const double computed = axis.clamp(std::abs(exact.nodeAmplitude(p.x(), c.segmentCount)));
