@@ -101,6 +101,13 @@ ResponsePage::ResponsePage(QWidget* parent)
                        "in phase below a resonance, a quarter period behind at it, opposite "
                        "above it");
     motionLayout->addWidget(motion);
+    motionReadout = described(wrapping(new QLabel), tr("Motion measured"),
+                              tr("The chosen node's period, angular frequency, amplitude and "
+                                 "phase against the driver over its last whole periods, and the "
+                                 "driver's, beside the exact linear response"));
+
+    motionReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    motionLayout->addWidget(motionReadout);
     // The run's speed, as the canvas's keys [ and ] set it, beside the motion it paces.
     auto* speedRow = new QHBoxLayout;
     slowerButton = described(new QPushButton("Slower"), "Slower",
@@ -213,6 +220,8 @@ void ResponsePage::showTimeScale(double scale) {
 
 void ResponsePage::setRunActive(bool active) {
     runActive = active;
+    // The inputs are locked during a run: the set-up is the run's until it has stopped.
+    motionChain = setup.chain;
     chart->setPickingEnabled(!active);
     followMotion();
     // The last states of a run that just stopped, now labelled as the last run's.
@@ -411,6 +420,7 @@ void ResponsePage::takeArrived() {
 void ResponsePage::refreshMotion() {
     if (isVisible() && trace.snapshot(motionShown)) {
         motion->setMotion(motionShown, !runActive);
+        motionReadout->setText(MotionChart::readout(motionShown, motionChain, !runActive));
     }
 }
 

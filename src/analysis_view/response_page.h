@@ -10,7 +10,8 @@
 // shown; otherwise once it is shown again) and drops the measured points, which belonged to the
 // old set-up, and what the status line said of them; a click or drag on the plot while no run is
 // active sets the driver's frequency through the panel. Once the run has stopped, the motion plot
-// labels its trace as the last run's, whatever the set-up has become since.
+// labels its trace as the last run's, whatever the set-up has become since; the words under it
+// measure the trace against the exact response of the run's chain, redone as the plot redraws.
 //
 // Threads and locks:
 // - Everything runs on the GUI thread but three things. The curve is computed on a thread of
@@ -123,6 +124,8 @@ private:
     bool curveBusy = false;
     MotionTrace trace;
     MotionTrace::Snapshot motionShown;
+    // The chain of the run the trace shows: the set-up's while it runs, kept once it stopped.
+    ChainParameters motionChain;
     QTimer motionTimer;
     std::vector<ResponseMeasurement::Point> points;  // of the latest measurement, as arrived
     std::atomic<bool> arrivalQueued = false;
@@ -139,6 +142,7 @@ private:
     QProgressBar* progressBar;
     QLabel* measureStatus;
     MotionChart* motion;
+    QLabel* motionReadout;
     QPushButton* slowerButton;
     QPushButton* fasterButton;
     QLabel* speedLabel;

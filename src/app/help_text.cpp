@@ -391,7 +391,12 @@ QString analysisPart() {
         {QStringLiteral("Motion"),
          QStringLiteral("The driver's (the anchor's) deflection and the chosen node's over the "
                         "last %1 s of run time: in phase below a resonance, a quarter period "
-                        "behind at it, opposite above it.")
+                        "behind at it, opposite above it. The line under it measures the "
+                        "node's and the driver's last whole periods: the period, the angular "
+                        "frequency 2π / T it gives, the amplitude and the phase against the "
+                        "driver, beside the exact linear response at the driver's frequency, "
+                        "so that ω at a resonance or the quarter-period lag can be read off "
+                        "the run; after Stop they stay, the last run's.")
              .arg(number(MotionTrace::WINDOW))},
         {QStringLiteral("Slower, Faster"),
          QStringLiteral("Halve and double the run's speed, as [ and ] do, from %1 to %2; the "
