@@ -17,7 +17,8 @@
 //   together over the one worker's.
 // - BM_Start: a whole measurement (the frequencies the page measures, viscosity 1, RK4 in double
 //   at 2^-9 s, one worker per core) from the default start, the chain's equivalent-linear
-//   steady state, against the same from rest, alternately, without density and with. Counters:
+//   steady state (with density refined to the integration's periodic one), against the same
+//   from rest, alternately, without density and with. Counters:
 //   sim_s, the simulated seconds integrated over all frequencies (a figure of the strategy, not
 //   of the machine), rest_sim_s the same from rest, of_rest the one over the other, and
 //   of_capped_rest the same against from rest with the points below resolution run to the cap

@@ -5,6 +5,7 @@
 # never race for a number. The suite, and the processes it starts, find the server through
 # DISPLAY. The server ends with the suite on every way out: a normal end, a crash, or a signal
 # from the test driver at its time-out.
+# The screen is 1600x1200 at 24 bits unless ZV_TEST_SCREEN gives another, such as 1100x900x24.
 # Usage: with_own_display.sh program [argument ...]
 set -u
 
@@ -29,7 +30,8 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # The server writes its display number to the pipe once it is ready.
-exec {ready}< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp 2>"$log")
+screen=${ZV_TEST_SCREEN:-1600x1200x24}
+exec {ready}< <(exec Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp 2>"$log")
 server=$!
 if ! read -r -t 60 number <&"$ready" || [ -z "$number" ]; then
   echo "$(basename "$0"): the virtual X server did not start:" >&2

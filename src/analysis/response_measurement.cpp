@@ -30,6 +30,9 @@ namespace {
 
 constexpr double TWO_PI = 2 * math::PI;
 const double NOT_MEASURED = std::numeric_limits<double>::quiet_NaN();
+// The most simulated seconds a start's refinement may take, at most a tenth of the cap: it runs
+// while the worker's other lanes wait, and a longer period is left to the lane's integration.
+constexpr double REFINEMENT_BUDGET = 30.0;
 
 // Linux gives every thread a niceness of its own; 19 is the lowest priority a normal thread can
 // take without privileges, so the workers take a core only when nothing of the program's
@@ -118,13 +121,223 @@ void toDiscreteSteadyState(const ChainParameters& chain, Method method, double h
     }
 }
 
+std::unique_ptr<Integrator<double>> makeIntegrator(Method method, double h) {
+    if (method == Method::RK4) {
+        return std::make_unique<RK4Integrator<double>>(h);
+    }
+    return std::make_unique<EulerIntegrator<double>>(h);
+}
+
+// Newton steps towards the periodic steady state of the chain with density, on the map P of one
+// driver period. A start y off it by e leaves the residual P(y) − y ≈ (M − 1)·e, M the period's
+// map of small deviations, taken here as the modes' own: deviations relative to the anchor, in
+// the undamped modes, each a damped oscillator slowed by its share of the nodes' drag,
+// c1 + 4/π·c2·ω·|X_i| (the mean over a period of the quadratic drag's 2·c2·|v_i|), the coupling
+// of the modes through the drag left out. The equivalent-linear start's transient lies mostly in
+// the low modes, whose maps lie far from 1, so that each step removes most of what is left.
+class PeriodMap {
+public:
+    PeriodMap(const ChainParameters& chain, Method method, double omega,
+              const std::vector<std::complex<double>>& steady)
+        : n(chain.segmentCount),
+          method(method),
+          omega(omega),
+          period(TWO_PI / omega),
+          f(chain.segmentLength, chain.nodeMass, chain.nodeRadius, omega, chain.amplitude,
+            chain.viscosity, chain.density),
+          modes(n, chain.segmentLength),
+          inverse(static_cast<std::size_t>(n)) {
+        const Eigen::MatrixXd& shapes = modes.eigenvectors();
+        for (int k = 0; k < n; ++k) {
+            double d = 0;
+            for (int i = 1; i <= n; ++i) {
+                d += shapes(i - 1, k) * shapes(i - 1, k) *
+                     (f.linearDragCoeff +
+                      4 / math::PI * f.quadraticDragCoeff * omega * std::abs(steady[i]));
+            }
+            // exp(A·τ) = e^{−d·τ/2}·(cosh(μ·τ)·1 + sinh(μ·τ)/μ·(A + d/2·1)), μ² = d²/4 − ω_k².
+            const double wk = modes.angFrequencies()[k];
+            const std::complex<double> mu = std::sqrt(std::complex<double>(d * d / 4 - wk * wk));
+            const double decay = std::exp(-d * period / 2);
+            const double ch = (decay * std::cosh(mu * period)).real();
+            const double sh =
+                std::abs(mu) > 0 ? (decay * std::sinh(mu * period) / mu).real() : decay * period;
+            const double a = 1 - (ch + sh * d / 2);
+            const double b = -sh;
+            const double c = wk * wk * sh;
+            const double e = 1 - (ch - sh * d / 2);
+            const double det = a * e - b * c;
+            inverse[static_cast<std::size_t>(k)] = {e / det, -b / det, -c / det, a / det};
+        }
+    }
+
+    double periodLength() const { return period; }
+
+    enum class Solved {
+        Yes,         // within tolerance
+        ToRounding,  // as far as rounding lets it, short of tolerance
+        No,
+    };
+
+    // Newton steps on y for the map of steps steps of period / steps each, until a step is below
+    // tolerance (position units; velocities over ω), at most rounds of them. A step that does
+    // not shrink the residual is taken back and ends them. Adds the simulated seconds to spent.
+    // Ends with No once stop is set, checked every CHECK_STEPS steps.
+    Solved solve(long steps, std::vector<double>& y, double tolerance, int rounds, double& spent,
+                 const std::atomic<bool>& stop) {
+        const auto integrator = makeIntegrator(method, period / static_cast<double>(steps));
+        const Eigen::MatrixXd& shapes = modes.eigenvectors();
+        typename ODE<double>::Point p(0.0, y);
+        Eigen::VectorXd du(n), dw(n), eq(n), ew(n);
+        std::vector<double> before = y;
+        double previous = std::numeric_limits<double>::infinity();
+        for (int round = 0; round < rounds; ++round) {
+            p.t = 0;
+            p.y = y;
+            for (long k = 0; k < steps; ++k) {
+                if (k % ResponseMeasurement::CHECK_STEPS == 0 &&
+                    stop.load(std::memory_order_relaxed)) {
+                    y = before;
+                    return Solved::No;
+                }
+                integrator->advance(p, f);
+            }
+            spent += period;
+            double residual = 0;
+            for (int i = 1; i <= n; ++i) {
+                const std::size_t v = velocity(i);
+                du[i - 1] = (p.y[i] - p.y[0]) - (y[i] - y[0]);
+                dw[i - 1] = p.y[v] - y[v];
+                residual = std::max({residual, std::abs(du[i - 1]), std::abs(dw[i - 1]) / omega});
+            }
+            // Rounding leaves a floor of about 1e-16 of the largest swing per step.
+            if (!(residual < previous)) {
+                y = before;
+                return previous <= tolerance                   ? Solved::Yes
+                       : previous <= ROUNDING_FLOOR * scale(y) ? Solved::ToRounding
+                                                               : Solved::No;
+            }
+            previous = residual;
+            before = y;
+            const Eigen::VectorXd q = shapes.transpose() * du;
+            const Eigen::VectorXd r = shapes.transpose() * dw;
+            for (int k = 0; k < n; ++k) {
+                const std::array<double, 4>& m = inverse[static_cast<std::size_t>(k)];
+                eq[k] = m[0] * q[k] + m[1] * r[k];
+                ew[k] = m[2] * q[k] + m[3] * r[k];
+            }
+            const Eigen::VectorXd eu = shapes * eq;
+            const Eigen::VectorXd ev = shapes * ew;
+            double size = 0;
+            for (int i = 1; i <= n; ++i) {
+                y[static_cast<std::size_t>(i)] += eu[i - 1];
+                y[velocity(i)] += ev[i - 1];
+                size = std::max({size, std::abs(eu[i - 1]), std::abs(ev[i - 1]) / omega});
+            }
+            if (size <= tolerance) {
+                return Solved::Yes;
+            }
+        }
+        return Solved::No;
+    }
+
+private:
+    static constexpr double ROUNDING_FLOOR = 1e-13;
+
+    // The largest deflection, the anchor's amplitude at least.
+    double scale(const std::vector<double>& y) const {
+        double largest = std::abs(f.amplitude);
+        for (int i = 0; i <= n; ++i) {
+            largest = std::max(largest, std::abs(y[static_cast<std::size_t>(i)]));
+        }
+        return largest;
+    }
+
+    std::size_t velocity(int i) const {
+        return static_cast<std::size_t>(n) + 1 + static_cast<std::size_t>(i);
+    }
+
+    const int n;
+    const Method method;
+    const double omega;
+    const double period;
+    const PendulumODEFun<double> f;
+    const NormalModes modes;
+    std::vector<std::array<double, 4>> inverse;  // (1 − M_k)^{-1}, row by row
+};
+
+// What refineOnPeriodMap did.
+struct Refinement {
+    double spent = 0;       // simulated seconds, a part of the point's time
+    bool periodic = false;  // y is the integration's periodic steady state, as far as rounding lets
+};
+
+// Moves y, a start at t = 0 near the periodic steady state of the chain with density, to the
+// steady state of the integration at the step h, within a hundred-thousandth of the bottom
+// node's amplitude. The period is rarely a whole number of steps h, so that no finite
+// integration at h returns to its start; the integration's steady state differs from the
+// equations' by its error, about C·h^p (p = 4 for RK4, 1 for Euler), which would start a
+// transient far larger than a small response. So the steady state is found at the two steps
+// that divide the period next to h, h1 ≤ h < h2, and taken between them in h^p. The simulated
+// seconds spent are at most budget; stop ends the refinement early.
+Refinement refineOnPeriodMap(const ChainParameters& chain, Method method, double h, double omega,
+                             const std::vector<std::complex<double>>& steady,
+                             std::vector<double>& y, double budget, const std::atomic<bool>& stop) {
+    PeriodMap map(chain, method, omega, steady);
+    const double period = map.periodLength();
+    const double tolerance = 1e-5 * std::abs(steady[static_cast<std::size_t>(chain.segmentCount)]);
+    const int rounds = static_cast<int>(std::floor(budget / period));
+    const double fit = period / h;
+    const long fine = static_cast<long>(std::ceil(fit - 1e-9));
+    using Solved = PeriodMap::Solved;
+    Refinement done;
+    const Solved first = map.solve(fine, y, tolerance, rounds - 1, done.spent, stop);
+    if (first == Solved::No) {
+        return done;
+    }
+    if (std::abs(fit - static_cast<double>(fine)) < 1e-9) {
+        done.periodic = method == Method::RK4;
+        return done;
+    }
+    std::vector<double> coarse = y;
+    const int left = rounds - static_cast<int>(std::lround(done.spent / period));
+    if (fine < 2 || left < 1) {
+        return done;
+    }
+    const Solved second = map.solve(fine - 1, coarse, tolerance, left, done.spent, stop);
+    if (second == Solved::No) {
+        return done;
+    }
+    const double p = method == Method::RK4 ? 4 : 1;
+    const double h1 = period / static_cast<double>(fine);
+    const double h2 = period / static_cast<double>(fine - 1);
+    const double share = (std::pow(h, p) - std::pow(h1, p)) / (std::pow(h2, p) - std::pow(h1, p));
+    for (std::size_t k = 0; k < y.size(); ++k) {
+        y[k] += share * (coarse[k] - y[k]);
+    }
+    done.periodic = method == Method::RK4;
+    return done;
+}
+
 // One frequency's measurement in one lane: the fit of each driver period and the test for the
 // steady state. All in double, whatever the precision of the integration.
 class LaneTracker {
 public:
-    // The lane's chain is driven at omega; samples are due every stride steps.
-    void begin(int frequencyIndex, double requested, double omega, long firstDue, long stride) {
+    // The spans over which a periodic start's changes are compared: SPANS of them make the
+    // time in which every transient shrinks by a decade.
+    static constexpr int SPANS = 4;
+
+    // The lane's chain is driven at omega; samples are due every stride steps; before, the
+    // simulated seconds spent on its start. With arrival ≥ 0 the lane starts in its periodic
+    // steady state: it may settle only from its time arrival on, its changes are projected as
+    // those of a start that leaves no transient, and changes that do not decay as every
+    // transient does (a decade in decade seconds) are the integration's own and cap it.
+    void begin(int frequencyIndex, double requested, double omega, long firstDue, long stride,
+               double before, double arrival, double decade) {
         *this = LaneTracker();
+        spent = before;
+        settlesFrom = arrival;
+        span = decade / SPANS;
         index = frequencyIndex;
         angFrequency = requested;
         driven = omega;
@@ -138,10 +351,13 @@ public:
     int frequencyIndex() const { return index; }
     double requestedFrequency() const { return angFrequency; }
     std::complex<double> amplitude() const { return last; }
+    // The simulated seconds of the lane's time t and of the start's refinement before it.
+    double simulated(double t) const { return spent + t; }
 
     // A sample of the bottom node x at time t; returns the outcome once there is one.
     bool add(double t, double x, double cap, ResponseMeasurement::Outcome& outcome) {
         due += stride;
+        now = t;
         if (!std::isfinite(x) || !std::isfinite(t)) {
             last = {NOT_MEASURED, NOT_MEASURED};
             outcome = ResponseMeasurement::Outcome::Diverged;
@@ -171,7 +387,7 @@ public:
         sums[7] += x * c;
         sums[8] += x * s;
         ++count;
-        if (t >= cap) {
+        if (simulated(t) >= cap) {
             outcome = ResponseMeasurement::Outcome::Capped;
             return true;
         }
@@ -214,11 +430,33 @@ private:
             // response changes its phase before its size.
             const double change = std::abs(x - last);
             double factor = 1;
-            if (previousChange > 0 && change < previousChange) {
+            if (settlesFrom >= 0 && std::isfinite(previousStep.real()) &&
+                std::abs(previousStep) > 0) {
+                // A periodic start leaves next to no transient, and its changes mostly last (the
+                // fit alternates between windows of different samples, say), which the ratio of
+                // the sizes, near 1, would project as a transient never to end. The deviation
+                // still to come of steps in a geometric sequence of ratio q is |q / (1 − q)| of
+                // the last one: below it for steps turning against each other (q near −1).
+                const std::complex<double> q = (x - last) / previousStep;
+                if (std::abs(q) < 1) {
+                    factor = std::max(1.0, std::abs(q / (1.0 - q)));
+                }
+            } else if (settlesFrom < 0 && previousChange > 0 && change < previousChange) {
                 const double ratio = change / previousChange;
                 factor = std::max(1.0, ratio / (1 - ratio));
             }
+            previousStep = x - last;
             recent[recentCount % recent.size()] = change;
+            if (settlesFrom >= 0 && now >= settlesFrom) {
+                const long k = static_cast<long>(std::floor((now - settlesFrom) / span));
+                // Spans shorter than a period, or passed over, hold no change.
+                for (long skipped = spanCount + 1; skipped < k; ++skipped) {
+                    spanLargest[static_cast<std::size_t>(skipped % (SPANS + 1))] = NOT_MEASURED;
+                }
+                double& slot = spanLargest[static_cast<std::size_t>(k % (SPANS + 1))];
+                slot = k == spanCount ? std::max(slot, change) : change;
+                spanCount = k;
+            }
             ++recentCount;
             const double largest = *std::max_element(recent.begin(), recent.end());
             passes = largest * factor <= ResponseMeasurement::STEADY_CHANGE * size;
@@ -226,11 +464,27 @@ private:
         }
         last = x;
         passed = passes ? passed + 1 : 0;
-        if (passed >= 2) {
+        if (passed >= 2 && now >= settlesFrom) {
             outcome = ResponseMeasurement::Outcome::Steady;
             return true;
         }
+        if (lasts()) {
+            outcome = ResponseMeasurement::Outcome::Capped;
+            return true;
+        }
         return false;
+    }
+
+    // Whether a periodic start's changes last: a whole span's largest change has not shrunk to a
+    // third of the largest in the span a decade of every transient's decay before it.
+    bool lasts() const {
+        if (spanCount < SPANS + 1) {
+            return false;
+        }
+        const double latest = spanLargest[static_cast<std::size_t>((spanCount - 1) % (SPANS + 1))];
+        const double before =
+            spanLargest[static_cast<std::size_t>((spanCount - 1 - SPANS) % (SPANS + 1))];
+        return latest > before / 3;
     }
 
     int index = -1;
@@ -238,12 +492,21 @@ private:
     double driven = 0;
     long due = 0;
     long stride = 1;
+    double spent = 0;
+    double settlesFrom = -1;  // the lane's time from which it may settle; −1: any
+    double span = std::numeric_limits<double>::infinity();
+    // With a periodic start, the largest change in each span of time from settlesFrom on, in a
+    // ring, and the span the last change fell in.
+    std::array<double, SPANS + 1> spanLargest{};  // NaN: no change in that span
+    long spanCount = -1;
+    double now = 0;      // the lane's time at the last sample
     double current = 0;  // the period being summed, counted from 0 at t = 0
     int count = 0;
     // Σ1, Σc, Σs, Σc², Σs², Σc·s, Σx, Σx·c, Σx·s over the window
     std::array<double, 9> sums{};
     std::complex<double> last{NOT_MEASURED, NOT_MEASURED};
     double previousChange = NOT_MEASURED;  // |X_k − X_{k−1}| of the period before
+    std::complex<double> previousStep{NOT_MEASURED, NOT_MEASURED};  // X_k − X_{k−1}
     // The last changes, in a ring; 0 before there are that many.
     std::array<double, ResponseMeasurement::RECENT_CHANGES> recent{};
     long recentCount = 0;
@@ -524,6 +787,15 @@ void ResponseMeasurement::measure(Job& job) {
     const double resolution = std::is_same_v<T, float> ? FLOAT_RESOLUTION : DOUBLE_RESOLUTION;
     std::array<LaneTracker, LANES> lanes;
     long step = 0;
+    // A disturbance at the anchor reaches the bottom after 2·√(H / 9.81) (the speed of a wave
+    // along a hanging chain is √(9.81·s) at the height s above its end); a periodic start waits
+    // for half as long again before it may settle, so that whatever the integration adds to its
+    // periodic motion has reached the bottom node.
+    const double arrival = 3 * std::sqrt(n * chain.segmentLength / PendulumODEFun<double>::GRAVITY);
+    // Every transient decays at least at the viscous rate c1 / 2, a decade in 2·ln 10 / c1.
+    const double c1 = chain.linearDragCoeff();
+    const double decade =
+        c1 > 0 ? 2 * std::log(10.0) / c1 : std::numeric_limits<double>::infinity();
 
     // Loads the next frequency into the lane, or leaves it idle; true if loaded. A frequency
     // below resolution is published at once.
@@ -559,6 +831,7 @@ void ResponseMeasurement::measure(Job& job) {
             const double omega = static_cast<double>(f.angFrequency);
             // x_i(t) = Im(X_i·e^{iωt}) at t = 0, and v_i = Im(iω·X_i·e^{iωt}).
             typename ODE<T>::Point begin(T(0), std::vector<T>(rows));
+            Refinement refined;
             const bool finite = std::all_of(steady.begin(), steady.end(), [](auto z) {
                 return std::isfinite(z.real()) && std::isfinite(z.imag());
             });
@@ -572,8 +845,17 @@ void ResponseMeasurement::measure(Job& job) {
                 if (!(chain.density > 0)) {
                     toDiscreteSteadyState(chain, job.setup.method, job.setup.step, omega, z);
                 }
+                std::vector<double> y(rows);
                 for (std::size_t k = 0; k < rows; ++k) {
-                    begin.y[k] = static_cast<T>(z[k].imag());
+                    y[k] = z[k].imag();
+                }
+                if (chain.density > 0 && job.begin == Start::EquivalentLinear) {
+                    refined =
+                        refineOnPeriodMap(chain, job.setup.method, job.setup.step, omega, steady, y,
+                                          std::min(REFINEMENT_BUDGET, 0.1 * job.timeCap), job.stop);
+                }
+                for (std::size_t k = 0; k < rows; ++k) {
+                    begin.y[k] = static_cast<T>(y[k]);
                 }
             }
             batch.load(lane, f, begin);
@@ -581,7 +863,8 @@ void ResponseMeasurement::measure(Job& job) {
             const long stride = std::max(
                 1L,
                 static_cast<long>(std::min(1e9, std::floor(stepsPerPeriod / SAMPLES_PER_PERIOD))));
-            lanes[lane].begin(index, requested, omega, step + stride, stride);
+            lanes[lane].begin(index, requested, omega, step + stride, stride, refined.spent,
+                              refined.periodic ? arrival : -1, decade);
             return true;
         }
     };
@@ -616,7 +899,7 @@ void ResponseMeasurement::measure(Job& job) {
                 continue;
             }
             publish(job, Point{tracker.frequencyIndex(), tracker.requestedFrequency(),
-                               tracker.amplitude(), outcome, t});
+                               tracker.amplitude(), outcome, tracker.simulated(t)});
             if (!fill(lane)) {
                 --active;
             }

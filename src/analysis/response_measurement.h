@@ -13,9 +13,14 @@
 // iteration. Without density that is the integrated equations' own steady state but for the
 // integrator's error, about (ω·h)^4 of the driver's amplitude with RK4, which would outweigh the
 // small responses above the modes for minutes; a few rounds of one-step residuals remove it, so
-// that only rounding is left. With density it is an estimate (within about 0.1 % at the bottom
-// node), and the integration still waits out what is left. Start::Rest stays selectable as the
-// baseline.
+// that only rounding is left. With density it is an estimate (within about 1 % at the bottom
+// node, its transient far larger than the small responses above the modes), which Newton steps
+// on the map of one driver period then refine, each integrating one period (the deviations'
+// map taken as the modes', each damped by its share of the drag), to the integration's own
+// periodic steady state at its step (found at the two steps next to it that divide the period
+// and taken between them, the integrator's error growing as h^4 with RK4): a few periods as a
+// rule, at most 30 s and a tenth of the cap (the worker's other lanes wait meanwhile), counted in
+// the point's time. Start::Rest stays selectable as the baseline.
 //
 // Below resolution: a frequency at which the start's bottom amplitude is below the precision's
 // rounding (DOUBLE_RESOLUTION or FLOAT_RESOLUTION of the driver's amplitude) is not integrated,
@@ -40,6 +45,19 @@
 // with its last period's amplitude; one whose numbers leave the finite range (Euler with too coarse
 // a step) as diverged.
 //
+// From the periodic steady state (density, RK4, the refinement done) the test differs in three
+// ways, since such a start leaves next to no transient and the changes mostly last. A point may
+// settle only once a disturbance from the anchor has had 1.5 times its time to reach the bottom
+// node, 2·√(H / 9.81) for a chain of height H, so that whatever the integration adds to the
+// periodic motion shows. The changes to come are projected with the complex ratio q of the last
+// two changes, |q / (1 − q)| of the last (the sizes' ratio, near 1 for the alternation of the fit
+// between windows of different samples, would project a transient never to end). And since
+// every transient decays at least at c1 / 2, changes whose largest over a quarter of a decade
+// (2·ln 10 / c1) has not shrunk to a third of the largest a decade before do not belong to one:
+// the integration at that step keeps a swing of its own there (as it does at small responses
+// above the modes, many times their size), no integration settles, and the point is capped
+// then.
+//
 // Threads and locks:
 // - start, cancel, wait and the destructor are called from one thread, the owner's (the GUI
 //   thread), which alone spawns and joins the workers. start and cancel never wait: a cancelled
@@ -51,7 +69,7 @@
 //   Linux; Priority::Normal leaves theirs as it is), so that the run on the canvas and the GUI
 //   keep their cores. Each takes the next unmeasured frequency of its measurement whenever one
 //   of its lanes is free, and checks its measurement's stop flag at every sample of any lane and
-//   at least every CHECK_STEPS steps.
+//   at least every CHECK_STEPS steps, those that refine a start included.
 // - mutex guards the current measurement (which one it is, its next frequency, its workers
 //   left), the queue of published points and the progress; a worker takes it only to take a
 //   frequency, to publish a point and to end, never while integrating. A point is published

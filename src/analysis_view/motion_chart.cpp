@@ -5,11 +5,35 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
+
+#include "analysis/frequency_response.h"
+#include "analysis/motion_measure.h"
 
 #include "analysis_view/response_chart.h"
 #include "analysis_view/widget_helpers.h"
 
 namespace zv {
+
+namespace {
+
+// Three significant digits, at most 10 characters: "0.634", "9.91", "1.23e+45"; "∞" for the
+// undamped resonance's amplitude, "–" for what is no number. QString::number, not the locale, as
+// the page's other numbers.
+QString figure(double value) {
+    if (std::isinf(value)) {
+        return value > 0 ? QStringLiteral("∞") : QStringLiteral("-∞");
+    }
+    return std::isnan(value) ? QStringLiteral("–") : QString::number(value, 'g', 3);
+}
+
+// Degrees with one decimal, in (−180, 180] wherever they come from.
+QString degrees(double value) {
+    return std::isfinite(value) ? QString::number(value, 'f', 1) : QStringLiteral("–");
+}
+
+}  // namespace
 
 MotionChart::MotionChart(QWidget* parent) : QChartView(new QChart, parent) {
     QChart* chart = this->chart();
@@ -79,6 +103,52 @@ void MotionChart::setMotion(const MotionTrace::Snapshot& motion, bool lastRun) {
     deflectionAxis->setRange(-reach, reach);
     // Round ticks: the range grows to the next round numbers.
     deflectionAxis->applyNiceNumbers();
+}
+
+QString MotionChart::readout(const MotionTrace::Snapshot& motion, const ChainParameters& chain,
+                             bool lastRun) {
+    if (motion.time.empty()) {
+        return {};
+    }
+    const MotionMeasure::Measurement m = MotionMeasure::measure(motion);
+    const QString name =
+        lastRun ? tr("Node %1, last run").arg(motion.node) : QString("Node %1").arg(motion.node);
+    QString nodeLine;
+    if (!m.node.measured()) {
+        nodeLine = MotionMeasure::nodeShortfall(m.node.shortfall);
+    } else if (m.phase && m.followsDriver) {
+        nodeLine = tr("%1: period %2 s (ω %3 rad/s), amplitude %4 m, phase %5° against the "
+                      "driver.")
+                       .arg(name, figure(m.node.period), figure(m.node.angFrequency),
+                            figure(m.node.amplitude), degrees(*m.phase));
+    } else if (m.driver.measured()) {
+        nodeLine = tr("%1: period %2 s (ω %3 rad/s), amplitude %4 m, not yet swinging with the "
+                      "driver.")
+                       .arg(name, figure(m.node.period), figure(m.node.angFrequency),
+                            figure(m.node.amplitude));
+    } else {
+        nodeLine = tr("%1: period %2 s (ω %3 rad/s), amplitude %4 m.")
+                       .arg(name, figure(m.node.period), figure(m.node.angFrequency),
+                            figure(m.node.amplitude));
+    }
+    QStringList driverLine;
+    driverLine << (m.driver.measured()
+                       ? tr("Driver: period %1 s (ω %2 rad/s).")
+                             .arg(figure(m.driver.period), figure(m.driver.angFrequency))
+                       : MotionMeasure::driverShortfall(m.driver.shortfall));
+    const double omega = chain.angFrequency;
+    // The exact response needs a chain it accepts and the node within it.
+    if (chain.amplitude > 0 && omega > 0 && chain.segmentLength > 0 && chain.nodeMass > 0 &&
+        chain.nodeRadius >= 0 && chain.viscosity >= 0 && motion.node >= 1 &&
+        motion.node <= chain.segmentCount) {
+        const FrequencyResponse response(chain.segmentCount, chain.segmentLength, chain.nodeMass,
+                                         chain.nodeRadius, chain.viscosity, chain.amplitude);
+        const std::complex<double> x = response.nodeAmplitude(omega, motion.node);
+        driverLine << tr("Exact, linear, at %1 rad/s (period %2 s): amplitude %3 m, phase %4°.")
+                          .arg(figure(omega), figure(2 * std::numbers::pi / omega),
+                               figure(std::abs(x)), degrees(std::arg(x) * 180 / std::numbers::pi));
+    }
+    return nodeLine + QLatin1Char('\n') + driverLine.join(QLatin1Char(' '));
 }
 
 }  // namespace zv

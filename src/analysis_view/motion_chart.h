@@ -1,11 +1,14 @@
 #pragma once
 // The recent motion drawn with Qt Charts: the driver's (anchor's) and a node's deflection
 // against run time over the last MotionTrace::WINDOW seconds, so that the node's phase lag
-// behind the driver can be read off. GUI thread only; the chart owns its series and axes.
+// behind the driver can be read off, and the words that measure it beside the exact response.
+// GUI thread only; the chart owns its series and axes.
 
 #include <QChartView>
+#include <QString>
 
 #include "analysis/motion_trace.h"
+#include "run/chain_parameters.h"
 
 class QLineSeries;
 class QValueAxis;
@@ -22,6 +25,15 @@ public:
     // latest state, the deflection axis the largest deflection either way. A trace of a run that
     // has ended is labelled as the last run's: its node need not be the one picked now.
     void setMotion(const MotionTrace::Snapshot& motion, bool lastRun = false);
+
+    // What the snapshot's motion measures (MotionMeasure), in a line for the node and one for the
+    // driver with the exact linear response at the chain's driving frequency beside it (the
+    // quadratic drag left out); a shortfall's reason where nothing is measured, and nothing before
+    // any sample. Numbers of three significant digits, scientific where they grow, "–" where not
+    // finite: no word grows with a diverging run. A last run's node is named as the legend names
+    // it.
+    static QString readout(const MotionTrace::Snapshot& motion, const ChainParameters& chain,
+                           bool lastRun);
 
     QLineSeries* anchorSeries() const { return anchorLine; }
     QLineSeries* nodeSeries() const { return nodeLine; }

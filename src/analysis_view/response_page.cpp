@@ -69,13 +69,8 @@ ResponsePage::ResponsePage(std::function<void()> publishGate, QWidget* parent)
                                     "a drag with the right button zooms to a range"));
     pickRow->addWidget(wholeRangeButton);
     responseLayout->addLayout(pickRow);
-    chart = described(new ResponseChart(TO), "Response chart",
-                      "Steady-state amplitude against the driving frequency; dashed lines mark "
-                      "the normal modes, the red line the driver. Click or drag while stopped to "
-                      "set the driver's frequency");
-    responseLayout->addWidget(chart);
-    notes = wrapping(new QLabel);
-    responseLayout->addWidget(notes);
+    // Above the chart, below rows of a fixed height: the notes and the measurement's outcome,
+    // which change in length, never move the buttons.
     auto* measureRow = new QHBoxLayout;
     measureButton = described(new QPushButton("Measure"), "Measure",
                               "Integrate the chain's equations, both drags included, with the "
@@ -91,6 +86,13 @@ ResponsePage::ResponsePage(std::function<void()> publishGate, QWidget* parent)
     measureRow->addWidget(cancelButton);
     measureRow->addWidget(progressBar, 1);
     responseLayout->addLayout(measureRow);
+    chart = described(new ResponseChart(TO), "Response chart",
+                      "Steady-state amplitude against the driving frequency; dashed lines mark "
+                      "the normal modes, the red line the driver. Click or drag while stopped to "
+                      "set the driver's frequency");
+    responseLayout->addWidget(chart);
+    notes = wrapping(new QLabel);
+    responseLayout->addWidget(notes);
     measureStatus = wrapping(new QLabel);
     responseLayout->addWidget(measureStatus);
     column->addWidget(responseBox, 3);
@@ -102,6 +104,13 @@ ResponsePage::ResponsePage(std::function<void()> publishGate, QWidget* parent)
                        "in phase below a resonance, a quarter period behind at it, opposite "
                        "above it");
     motionLayout->addWidget(motion);
+    motionReadout = described(wrapping(new QLabel), tr("Motion measured"),
+                              tr("The chosen node's period, angular frequency, amplitude and "
+                                 "phase against the driver over its last whole periods, and the "
+                                 "driver's, beside the exact linear response"));
+
+    motionReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    motionLayout->addWidget(motionReadout);
     // The run's speed, as the canvas's keys [ and ] set it, beside the motion it paces.
     auto* speedRow = new QHBoxLayout;
     slowerButton = described(new QPushButton("Slower"), "Slower",
@@ -199,6 +208,8 @@ void ResponsePage::showTimeScale(double scale) {
 
 void ResponsePage::setRunActive(bool active) {
     runActive = active;
+    // The inputs are locked during a run: the set-up is the run's until it has stopped.
+    motionChain = setup.chain;
     chart->setPickingEnabled(!active);
     followMotion();
     // The last states of a run that just stopped, now labelled as the last run's.
@@ -397,6 +408,7 @@ void ResponsePage::takeArrived() {
 void ResponsePage::refreshMotion() {
     if (isVisible() && trace.snapshot(motionShown)) {
         motion->setMotion(motionShown, !runActive);
+        motionReadout->setText(MotionChart::readout(motionShown, motionChain, !runActive));
     }
 }
 

@@ -12,7 +12,8 @@
 // line said of them; the driver's frequency moves its marker. A click or drag on the plot while
 // no run is active asks the owner to set the driver's frequency (angFrequencyPicked). Once the run
 // has stopped, the motion plot labels its trace as the last run's, whatever the set-up has become
-// since.
+// since; the words under it measure the trace against the exact response of the run's chain,
+// redone as the plot redraws.
 //
 // Threads and locks:
 // - Everything runs on the GUI thread but three things. The curve is computed on a thread of
@@ -131,6 +132,8 @@ private:
     bool curveBusy = false;
     MotionTrace trace;
     MotionTrace::Snapshot motionShown;
+    // The chain of the run the trace shows: the set-up's while it runs, kept once it stopped.
+    ChainParameters motionChain;
     QTimer motionTimer;
     std::vector<ResponseMeasurement::Point> points;  // of the latest measurement, as arrived
     std::atomic<bool> arrivalQueued = false;
@@ -147,6 +150,7 @@ private:
     QProgressBar* progressBar;
     QLabel* measureStatus;
     MotionChart* motion;
+    QLabel* motionReadout;
     QPushButton* slowerButton;
     QPushButton* fasterButton;
     QLabel* speedLabel;

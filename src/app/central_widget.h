@@ -7,10 +7,12 @@
 // Ownership: the model, the run, the canvas and the panel are members, built in that order and
 // destroyed in the reverse one, before QWidget deletes its children: the panel and the canvas go
 // before the run they drive and draw, the run (joining its updater thread) before the model.
+// The set-up as text goes between the model, the panel and the clipboard through SetupExchange.
 // Everything here runs on the GUI thread.
 
 #include <QWidget>
 
+#include "app/setup_exchange.h"
 #include "panel/interface.h"
 #include "run/frame_rate.h"
 #include "run/run_driver.h"
@@ -54,6 +56,9 @@ private:
     Canvas canvas;
     // Its button bar is a sibling of the panel and the canvas, placed here too.
     Interface panel;
+    // The canvas's set-up copy and paste; borrows what is declared above, so it is destroyed
+    // before them.
+    SetupExchange setupExchange{canvas, panel, model, driver, this};
 };
 
 }  // namespace zv

@@ -72,6 +72,8 @@ QString keysPart() {
     const QString reduce = escaped(keyNames(CanvasMenu::reduceKeys()));
     const QString trueSize = escaped(keyNames(CanvasMenu::trueSizeKeys()));
     const QString straighten = escaped(keyNames(CanvasMenu::straightenKeys()));
+    const QString copySetup = escaped(keyNames(CanvasMenu::copySetupKeys()));
+    const QString pasteSetup = escaped(keyNames(CanvasMenu::pasteSetupKeys()));
     const QString reach = QString::number(static_cast<double>(NodePick::MIN_REACH_PIXELS));
     return QStringLiteral("<h2><a name=\"keys\"></a>Keys and mouse</h2>") +
            QStringLiteral(
@@ -119,6 +121,19 @@ QString keysPart() {
                 QStringLiteral("Copies the last run as CSV text: the run time and every node's "
                                "deflection in m (the anchor's first) at each display update, up "
                                "to the last ten minutes of run time.")},
+               {QCoreApplication::translate("HelpText", "%1 on the canvas").arg(copySetup),
+                QCoreApplication::translate(
+                    "HelpText",
+                    "%1: copies the set-up as text, every input of the panel and the chain's "
+                    "starting shape, one &quot;name = value&quot; line each.")
+                    .arg(escaped(CanvasMenu::copySetupText()))},
+               {QCoreApplication::translate("HelpText", "%1 on the canvas").arg(pasteSetup),
+                QCoreApplication::translate(
+                    "HelpText",
+                    "%1: sets the panel and the chain's starting shape from such a text. Only "
+                    "while stopped; a text that is not a whole, valid set-up changes nothing and "
+                    "a message says which line or value is wrong and its range.")
+                    .arg(escaped(CanvasMenu::pasteSetupText()))},
                {QStringLiteral("Pointer over a node"),
                 QStringLiteral("The node turns white: a press grabs it. A node is grabbed within "
                                "%1 pixels of its centre however small it is drawn, the nearest "
@@ -132,8 +147,13 @@ QString keysPart() {
                                "follows the pointer.")},
                {QStringLiteral("Right button on the canvas"),
                 QStringLiteral("The context menu: %1 (while stopped), %2, %3 and %4.")
-                    .arg(escaped(CanvasMenu::straightenText()), escaped(CanvasMenu::magnifyText()),
-                         escaped(CanvasMenu::reduceText()), escaped(CanvasMenu::trueSizeText()))},
+                        .arg(escaped(CanvasMenu::straightenText()),
+                             escaped(CanvasMenu::magnifyText()), escaped(CanvasMenu::reduceText()),
+                             escaped(CanvasMenu::trueSizeText())) +
+                    QStringLiteral(" ") +
+                    QCoreApplication::translate("HelpText", "Also %1, and %2 while stopped.")
+                        .arg(escaped(CanvasMenu::copySetupText()),
+                             escaped(CanvasMenu::pasteSetupText()))},
            });
 }
 
@@ -371,7 +391,12 @@ QString analysisPart() {
         {QStringLiteral("Motion"),
          QStringLiteral("The driver's (the anchor's) deflection and the chosen node's over the "
                         "last %1 s of run time: in phase below a resonance, a quarter period "
-                        "behind at it, opposite above it.")
+                        "behind at it, opposite above it. The line under it measures the "
+                        "node's and the driver's last whole periods: the period, the angular "
+                        "frequency 2π / T it gives, the amplitude and the phase against the "
+                        "driver, beside the exact linear response at the driver's frequency, "
+                        "so that ω at a resonance or the quarter-period lag can be read off "
+                        "the run; after Stop they stay, the last run's.")
              .arg(number(MotionTrace::WINDOW))},
         {QStringLiteral("Slower, Faster"),
          QStringLiteral("Halve and double the run's speed, as [ and ] do, from %1 to %2; the "

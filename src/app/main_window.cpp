@@ -48,13 +48,86 @@ void MainWindow::wireAnalysis() {
     connect(&responses, &ResponsePage::angFrequencyPicked, &panel, &Interface::setAngFrequency);
     connect(&panel, &Interface::analysisToggled, &analysisDock, [this](bool shown) {
         const int centralWidthBefore = centralWidget.width();
+        if (analysisDock.isHidden() != shown) {
+            // The dock came or went by itself: closed by its own button, or hidden for a moment
+            // while Qt floats or docks it, which the width follows once it is done.
+            if (!shown) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, centralWidthBefore] {
+                        if (analysisDock.isHidden()) {
+                            keepCentralWidth(centralWidthBefore);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            }
+            return;
+        }
+        if (shown && !analysisDock.isFloating() && !roomToDock()) {
+            floatBesideWindow();
+        }
         analysisDock.setVisible(shown);
         keepCentralWidth(centralWidthBefore);
     });
     // However the dock went (its close button too), the button follows.
     connect(&analysisDock, &AnalysisDock::shownChanged, &panel, &Interface::setAnalysisChecked);
-    // Floating, the dock leaves the window its room; docked again, it needs it.
-    connect(&analysisDock, &QDockWidget::topLevelChanged, this, [this] { fitMinimumWidth(); });
+    connect(&analysisDock, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (floating) {
+            // The dock leaves the window its room, and the window keeps its width.
+            fitMinimumWidth();
+            return;
+        }
+        if (!roomToDock()) {
+            // Dropped on a window that has no room beside the central widget: it would cover
+            // the panel. Afloat again, once Qt has finished docking it.
+            QMetaObject::invokeMethod(
+                this, [this] { floatBesideWindow(); }, Qt::QueuedConnection);
+            return;
+        }
+        // Afloat, the dock left the central widget the window's whole width: the window widens
+        // by the dock's room instead of taking it from the canvas, once Qt has docked it.
+        const int centralWidthBefore = width();
+        QMetaObject::invokeMethod(
+            this, [this, centralWidthBefore] { keepCentralWidth(centralWidthBefore); },
+            Qt::QueuedConnection);
+    });
+}
+
+bool MainWindow::roomToDock() const {
+    return CentralWidget::MINIMUM_WIDTH + leastDockRoom() <= availableArea().width();
+}
+
+void MainWindow::floatBesideWindow() {
+    const QRect area = screen() != nullptr ? screen()->availableGeometry() : QRect();
+    analysisDock.setFloating(true);
+    if (area.isEmpty()) {
+        return;
+    }
+    QSize size = analysisDock.sizeHint().expandedTo(analysisDock.minimumSizeHint());
+    size.setHeight(std::max(size.height(), height()));
+    size = size.boundedTo(area.size());
+    QRect frame = frameGeometry();
+    QPoint at;
+    if (frame.right() + size.width() <= area.right()) {
+        at = QPoint(frame.right() + 1, frame.top());
+    } else if (frame.left() - size.width() >= area.left()) {
+        at = QPoint(frame.left() - size.width(), frame.top());
+    } else {
+        // Nowhere beside the window: the window at the screen's right edge, the view at its left
+        // edge below the button bar where the screen's height allows, over the canvas's left
+        // part, clear of the panel and of the chain, which hangs in the canvas's middle.
+        if (!isMaximized() && !isFullScreen()) {
+            move(x() + area.right() - frame.right(), y());
+        }
+        const int canvasTop = centralWidget.view().mapToGlobal(QPoint(0, 0)).y();
+        size.setHeight(std::min(size.height(), area.bottom() + 1 - canvasTop));
+        at = QPoint(area.left(), canvasTop);
+    }
+    // Never taller than the screen leaves, though no shorter than the view's least height.
+    size = size.expandedTo(analysisDock.minimumSizeHint());
+    at.setY(
+        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    analysisDock.setGeometry(QRect(at, size));
 }
 
 void MainWindow::keepCentralWidth(int centralWidthBefore) {
@@ -70,10 +143,17 @@ void MainWindow::keepCentralWidth(int centralWidthBefore) {
     // The layout never squeezes the central widget: the dock's room, not the central widget's
     // loss, tells how much wider the window must be.
     const QRect area = availableArea();
-    const int wanted = centralWidthBefore + dockRoom(false);
+    const int room = dockRoom(false);
+    const int wanted = centralWidthBefore + room;
     const int newWidth = std::max(minimumWidth(), std::min(wanted, area.width()));
     if (newWidth != width()) {
         resize(newWidth, height());
+    }
+    // The layout would give the dock its former width, which a dock docked again had afloat:
+    // the dock takes the room counted here, and the central widget the rest.
+    if (room > 0) {
+        resizeDocks({&analysisDock}, {room - separatorWidth()}, Qt::Horizontal);
+        layout()->activate();
     }
     // Grown past the screen's right edge: back inside, as far as its left edge allows.
     const int overshoot = geometry().right() - area.right();
@@ -95,13 +175,20 @@ int MainWindow::dockRoom(bool least) const {
     if (analysisDock.isHidden() || analysisDock.isFloating()) {
         return 0;
     }
-    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     // Shown in a window without room for it, the dock is squeezed to its minimum; given the
     // room it asks for, it takes it.
-    const int width =
-        least ? std::max(analysisDock.minimumWidth(), analysisDock.minimumSizeHint().width())
-              : std::max(analysisDock.width(), analysisDock.sizeHint().width());
-    return width + separator;
+    return least
+               ? leastDockRoom()
+               : std::max(analysisDock.width(), analysisDock.sizeHint().width()) + separatorWidth();
+}
+
+int MainWindow::leastDockRoom() const {
+    return std::max(analysisDock.minimumWidth(), analysisDock.minimumSizeHint().width()) +
+           separatorWidth();
+}
+
+int MainWindow::separatorWidth() const {
+    return style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
 }
 
 QRect MainWindow::availableArea() const {

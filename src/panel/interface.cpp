@@ -233,7 +233,6 @@ void Interface::buildIntegratorGroup() {
     integratorLayout->addLayout(labelled(inputLabel("Integration step"), &stepSpinBox));
     stepSpinBox.setRange(MIN_STEP_EXP, MAX_STEP_EXP);
     stepSpinBox.setSingleStep(1);
-    stepSpinBox.setPrefix("2^-");
     integratorGroupBox.setLayout(integratorLayout);
 }
 
@@ -320,6 +319,25 @@ void Interface::chainTabStops() {
 
 QWidget* Interface::lastTabStop() {
     return &stepSpinBox;
+}
+
+void Interface::showSetup(const Setup& setup) {
+    if (!pendulumGroupBox.isEnabled()) {
+        return;
+    }
+    // The count first: it resets the preset box and resizes the chain the others apply to.
+    segmentCountSpinBox.setValue(setup.segmentCount);
+    segmentLengthSpinSlider.setValue(setup.segmentLength);
+    nodeMassSpinSlider.setValue(setup.nodeMass);
+    nodeRadiusSpinSlider.setValue(setup.nodeRadius);
+    angFrequencyComboBox.setCurrentIndex(0);
+    angFrequencySpinSlider.setValue(setup.angFrequency);
+    amplitudeSpinSlider.setValue(setup.amplitude);
+    viscositySpinSlider.setValue(setup.viscosity);
+    densitySpinSlider.setValue(setup.density);
+    integratorComboBox.setCurrentIndex(setup.method == Method::RK4 ? 1 : 0);
+    precisionComboBox.setCurrentIndex(setup.precision == Precision::Double ? 1 : 0);
+    stepSpinBox.setValue(setup.stepExp);
 }
 
 void Interface::setAngFrequency(double omega) {

@@ -31,6 +31,8 @@
 
 #include "numerics/chain_resonances.h"
 #include "panel/spinslider.h"
+#include "panel/step_spin_box.h"
+#include "run/setup.h"
 #include "run/setup_ranges.h"
 
 namespace zv {
@@ -76,6 +78,11 @@ public:
     void setDefault();
     // Sends every current value once, through the eleven value signals in declaration order.
     void broadcast();
+
+    // Shows every value of `setup` in its input, as if typed in, so that each change goes out
+    // through its value signal: the segment count first, the preset box on "Custom". Its
+    // deflections are not the panel's. Ignored while the inputs are locked by a run.
+    void showSetup(const Setup& setup);
 
     QWidget buttonWidget;  // parented to the panel's parent; the owner sets its geometry
 
@@ -171,7 +178,7 @@ private:
     QGroupBox integratorGroupBox;
     QComboBox integratorComboBox;
     QComboBox precisionComboBox;
-    QSpinBox stepSpinBox;  // exponent k of the step 2^-k
+    StepSpinBox stepSpinBox;  // exponent k of the step 2^-k
 };
 
 }  // namespace zv

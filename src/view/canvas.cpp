@@ -109,6 +109,10 @@ void Canvas::followSetup() {
     scheduleRepaint();
 }
 
+std::vector<float> Canvas::setupDeflections() const {
+    return model.setup().deflections;
+}
+
 QString Canvas::notice() const {
     return noticeFor(run.status());
 }

@@ -26,7 +26,8 @@
 // them first); every other member is held by value.
 //
 // Keys, while the canvas has the keyboard focus (a click or Tab gives it): Ctrl+C copies the
-// picture to the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text.
+// picture to the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text;
+// Ctrl+Alt+C and Ctrl+V ask for the set-up's copy and paste as text (see CanvasMenu).
 // Anywhere in the canvas's window: [ halves the run's speed, ] doubles it; the keys of
 // straightening and magnifying (see CanvasMenu) work wherever the window's focus is.
 
@@ -73,6 +74,8 @@ public:
     // Sets the deflection of every node of the set-up chain, anchor first, in m. Ignored during
     // a run; throws std::invalid_argument unless there is one value per node.
     void setSetupDeflections(const std::vector<float>& deflections);
+    // The set-up chain's deflections, anchor first, in m.
+    std::vector<float> setupDeflections() const;
 
     // Whether the mouse and the keys may edit the set-up chain: while no run is active.
     bool setupEditable() const { return !run.running(); }
@@ -89,6 +92,12 @@ public:
     void magnify();
     void reduceMagnification();
     void resetMagnification();
+
+signals:
+    // The user asked to copy the set-up out as text, or to paste one in (CanvasMenu's keys and
+    // entries); whoever owns the panel too does it.
+    void copySetupAsked();
+    void pasteSetupAsked();
 
 public slots:
     // Forwarded to the driver, the model's set-up going with a fresh start. A failure of the

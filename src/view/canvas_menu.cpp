@@ -1,7 +1,9 @@
 #include "view/canvas_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QShortcut>
+#include <utility>
 
 #include "view/canvas.h"
 #include "view/deflection_scale.h"
@@ -26,6 +28,14 @@ CanvasMenu::CanvasMenu(Canvas& canvas) : canvas(canvas) {
     addShortcut(canvas, magnifyKeys(), &Canvas::magnify);
     addShortcut(canvas, reduceKeys(), &Canvas::reduceMagnification);
     addShortcut(canvas, trueSizeKeys(), &Canvas::resetMagnification);
+    // The set-up as text: on the canvas alone, so that Ctrl+V still pastes into a focused input.
+    for (const auto& [keys, signal] : {std::pair{copySetupKeys(), &Canvas::copySetupAsked},
+                                       std::pair{pasteSetupKeys(), &Canvas::pasteSetupAsked}}) {
+        auto* shortcut = new QShortcut(&canvas);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WidgetShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &canvas, signal);
+    }
 }
 
 void CanvasMenu::popUp(QPoint globalPos) {
@@ -46,6 +56,10 @@ void CanvasMenu::popUp(QPoint globalPos) {
     add(reduceText(), reduceKeys(), factor > DeflectionScale::STEPS.front(),
         &Canvas::reduceMagnification);
     add(trueSizeText(), trueSizeKeys(), factor != 1, &Canvas::resetMagnification);
+    // The set-up as text.
+    menu.addSeparator();
+    add(copySetupText(), copySetupKeys(), true, &Canvas::copySetupAsked);
+    add(pasteSetupText(), pasteSetupKeys(), canvas.setupEditable(), &Canvas::pasteSetupAsked);
     menu.popup(globalPos);
 }
 
@@ -66,6 +80,15 @@ QList<QKeySequence> CanvasMenu::trueSizeKeys() {
     return {QKeySequence(Qt::CTRL | Qt::Key_0)};
 }
 
+QList<QKeySequence> CanvasMenu::copySetupKeys() {
+    // Beside Ctrl+C (the picture) and Ctrl+Shift+C (the run).
+    return {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)};
+}
+
+QList<QKeySequence> CanvasMenu::pasteSetupKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_V)};
+}
+
 QString CanvasMenu::straightenText() {
     return QStringLiteral("Straighten the chain");
 }
@@ -80,6 +103,14 @@ QString CanvasMenu::reduceText() {
 
 QString CanvasMenu::trueSizeText() {
     return QStringLiteral("Deflections at true size");
+}
+
+QString CanvasMenu::copySetupText() {
+    return QCoreApplication::translate("zv::CanvasMenu", "Copy the set-up as text");
+}
+
+QString CanvasMenu::pasteSetupText() {
+    return QCoreApplication::translate("zv::CanvasMenu", "Paste a set-up");
 }
 
 }  // namespace zv

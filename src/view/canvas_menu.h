@@ -4,7 +4,9 @@
 // canvas's context menu; both call the same slot of the canvas, so key and menu never disagree.
 // The menu is built afresh each time it opens and offers only what can be done then:
 // "Straighten the chain" while no run is active, each magnification step while there is one
-// to go to.
+// to go to. Copying and pasting the set-up as text answer only while the canvas has the
+// keyboard focus, as its other copy keys do; the canvas passes them on (copySetupAsked,
+// pasteSetupAsked), and pasting is offered while no run is active.
 //
 // Ownership: the shortcuts are heap children of the canvas; the menu and its entries are held
 // here, and this object by the canvas.
@@ -31,12 +33,16 @@ public:
     static QList<QKeySequence> magnifyKeys();
     static QList<QKeySequence> reduceKeys();
     static QList<QKeySequence> trueSizeKeys();
+    static QList<QKeySequence> copySetupKeys();
+    static QList<QKeySequence> pasteSetupKeys();
 
     // The entries' texts.
     static QString straightenText();
     static QString magnifyText();
     static QString reduceText();
     static QString trueSizeText();
+    static QString copySetupText();
+    static QString pasteSetupText();
 
 private:
     Canvas& canvas;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <complex>
@@ -20,6 +21,8 @@
 #include "../numerics/checks.h"
 #include "analysis/frequency_response.h"
 #include "analysis/normal_modes.h"
+#include "numerics/ode.h"
+#include "numerics/pendulum_ode.h"
 
 namespace {
 
@@ -203,6 +206,92 @@ TEST(ResponseMeasurementTest, DensityLowersThePeakBelowTheLinearCurve) {
     EXPECT_LT(std::abs(points[0].amplitude), 0.9 * std::abs(linear.nodeAmplitude(mode, 1)));
 }
 
+// The bottom node's complex amplitude in each of the last two driver periods of a long
+// integration (RK4 in double from the equivalent-linear steady state), each fitted by least
+// squares with c + a·cos(ω·t) + b·sin(ω·t) over the steps in it: X = b + i·a.
+std::array<std::complex<double>, 2> longIntegration(const zv::RunSetup& s, double omega,
+                                                    double duration) {
+    const zv::ChainParameters& c = s.chain;
+    const int n = c.segmentCount;
+    const zv::PendulumODEFun<double> f(c.segmentLength, c.nodeMass, c.nodeRadius, omega,
+                                       c.amplitude, c.viscosity, c.density);
+    const std::vector<std::complex<double>> x = ResponseMeasurement::equivalentLinear(c, omega);
+    zv::ODE<double>::Point p(0.0, std::vector<double>(2 * (static_cast<std::size_t>(n) + 1)));
+    for (int i = 0; i <= n; ++i) {
+        p.y[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i)].imag();
+        p.y[static_cast<std::size_t>(n + 1 + i)] = (std::complex<double>(0, omega) * x[i]).imag();
+    }
+    zv::RK4Integrator<double> rk4(s.step);
+    const double period = 2 * zv::math::PI / omega;
+    const long steps = std::lround(duration / s.step);
+    std::array<std::complex<double>, 2> fitted;
+    for (int window = 0; window < 2; ++window) {
+        const double end = static_cast<double>(steps) * s.step - (1 - window) * period;
+        Eigen::Matrix3d m = Eigen::Matrix3d::Zero();
+        Eigen::Vector3d r = Eigen::Vector3d::Zero();
+        long k = std::lround(p.t / s.step);
+        for (; static_cast<double>(k) * s.step < end; ++k) {
+            if (static_cast<double>(k) * s.step >= end - period) {
+                const Eigen::Vector3d basis(1, std::cos(omega * p.t), std::sin(omega * p.t));
+                m += basis * basis.transpose();
+                r += basis * p.y[static_cast<std::size_t>(n)];
+            }
+            rk4.advance(p, f);
+        }
+        const Eigen::Vector3d abc = m.ldlt().solve(r);
+        fitted[static_cast<std::size_t>(window)] = {abc[2], abc[1]};
+    }
+    return fitted;
+}
+
+// With density each frequency starts from its periodic steady state, found on the map of one
+// period, and settles in a few periods: what it reports is still what a long integration gives,
+// at the peaks and at the small responses above the modes (where the start's transient
+// outweighed the response before), within the 0.1 % of the test for the steady state.
+TEST(ResponseMeasurementTest, SettledPointsWithDensityAreThoseOfALongIntegration) {
+    struct Case {
+        int segments;
+        double omega;
+    };
+    const double modes3 = zv::NormalModes(3, 1).angFrequency(1);
+    const double modes9 = zv::NormalModes(9, 1).angFrequency(0);
+    const Case cases[] = {{3, modes3}, {3, 8.0}, {3, 36.25}, {9, modes9}, {9, 12.5}, {9, 15.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.segments << " segments, ω = " << c.omega);
+        zv::RunSetup s = setup(c.segments, 1, 50, 1, 1, 9);
+        s.chain.segmentLength = 1;
+        const std::vector<ResponseMeasurement::Point> points = measureAll(s, {c.omega}, 300);
+        ASSERT_EQ(points.size(), 1u);
+        const std::array<std::complex<double>, 2> reference = longIntegration(s, c.omega, 240);
+        // The long integration has settled itself (but for the fit's own wobble between windows
+        // of different samples).
+        ASSERT_LE(std::abs(reference[1] - reference[0]), 3e-4 * std::abs(reference[1]));
+        EXPECT_EQ(points[0].outcome, Outcome::Steady);
+        EXPECT_LE(std::abs(points[0].amplitude - reference[1]), 1e-3 * std::abs(reference[1]))
+            << std::abs(points[0].amplitude) << " against " << std::abs(reference[1]);
+    }
+}
+
+// Where the integration at its step keeps a swing of its own, many times the small response
+// above the modes (a long integration changes by more than 0.1 % from one period to the next),
+// no point settles: started in its periodic steady state, the point is capped once its changes
+// fail to decay as every transient does (a decade in 2·ln 10 / c1 = 23.5 s), long before the
+// cap.
+TEST(ResponseMeasurementTest, LastingSwingIsCappedOnceItDoesNotDecay) {
+    zv::RunSetup s = setup(9, 1, 50, 1, 1, 9);
+    s.chain.segmentLength = 1;
+    const double cap = 300;
+    for (const double omega : {25.0, 26.25}) {
+        SCOPED_TRACE(::testing::Message() << "ω = " << omega);
+        const std::array<std::complex<double>, 2> reference = longIntegration(s, omega, 240);
+        ASSERT_GT(std::abs(reference[1] - reference[0]), 1e-3 * std::abs(reference[1]));
+        const std::vector<ResponseMeasurement::Point> points = measureAll(s, {omega}, cap);
+        ASSERT_EQ(points.size(), 1u);
+        EXPECT_EQ(points[0].outcome, Outcome::Capped);
+        EXPECT_LT(points[0].time, cap / 4);
+    }
+}
+
 // Progress counts every point to the total, the points carry every index once, and the owner
 // is told as they arrive and at the end.
 TEST(ResponseMeasurementTest, ProgressReachesTheTotal) {
@@ -299,21 +388,26 @@ TEST(ResponseMeasurementTest, CancelStopsTheWorkersAndKeepsThePointsBefore) {
     }
 }
 
-// Destroyed in the middle of a measurement, the object stops and joins its workers.
+// Destroyed in the middle of a measurement, the object stops and joins its workers; with
+// density too, where a worker may be refining the start of a long period.
 TEST(ResponseMeasurementTest, DestructionDuringAMeasurementJoins) {
-    const LongJob job;
-    std::atomic<int> told = 0;
-    auto measurement = std::make_unique<ResponseMeasurement>([&told] { ++told; }, 0, PRIORITY);
-    measurement->start(job.s, job.frequencies, 1e9);
-    ASSERT_TRUE(zv::test::waitUntil([&] { return measurement->progress().done >= job.quick; }));
-    zv::test::returnsInTime([&] {
-        measurement.reset();
-        return 0;
-    });
-    // Every worker told of its end before it was joined; nothing comes after.
-    const int afterwards = told.load();
-    EXPECT_GE(afterwards, job.quick);
-    EXPECT_EQ(told.load(), afterwards);
+    for (const double density : {0.0, 50.0}) {
+        SCOPED_TRACE(::testing::Message() << "density " << density);
+        LongJob job;
+        job.s.chain.density = density;
+        std::atomic<int> told = 0;
+        auto measurement = std::make_unique<ResponseMeasurement>([&told] { ++told; }, 0, PRIORITY);
+        measurement->start(job.s, job.frequencies, 1e9);
+        ASSERT_TRUE(zv::test::waitUntil([&] { return measurement->progress().done >= job.quick; }));
+        zv::test::returnsInTime([&] {
+            measurement.reset();
+            return 0;
+        });
+        // Every worker told of its end before it was joined; nothing comes after.
+        const int afterwards = told.load();
+        EXPECT_GE(afterwards, job.quick);
+        EXPECT_EQ(told.load(), afterwards);
+    }
 }
 
 // Without viscosity and density nothing damps the chain: the measurement is refused up front,

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -161,6 +162,8 @@ private slots:
     void zoomKeepsPickingAndComesBack_data();
     void zoomKeepsPickingAndComesBack();
     void onlySettledPointsAreMeasured();
+    void measureStaysWhereItIsWhateverTheNotesSay_data();
+    void measureStaysWhereItIsWhateverTheNotesSay();
 };
 
 void ResponsePageTest::pickingOnThePlotSetsTheDriverFrequency_data() {
@@ -295,8 +298,10 @@ void ResponsePageTest::measuredPointsArriveOnTheCurveWithProgress() {
         maybeAbove += amplitude >= (1 - AGREEMENT) * axis.low() ? 1 : 0;
     }
     QVERIFY(surelyAbove < total);
-    QVERIFY2(measured->count() >= surelyAbove && measured->count() <= maybeAbove,
-             qPrintable(QString("%1 of %2").arg(measured->count()).arg(surelyAbove)));
+    // Points wait for the curve they are drawn against, which its own thread may still compute.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        measured->count() >= surelyAbove && measured->count() <= maybeAbove,
+        qPrintable(QString("%1 of %2").arg(measured->count()).arg(surelyAbove)), TIMEOUT_MS);
     for (const QPointF& p : measured->points()) {
         QVERIFY(p.y() >= axis.low());
         const double computed = axis.clamp(std::abs(exact.nodeAmplitude(p.x(), c.segmentCount)));
@@ -555,4 +560,48 @@ void ResponsePageTest::onlySettledPointsAreMeasured() {
 }
 
 QTEST_MAIN(ResponsePageTest)
+void ResponsePageTest::measureStaysWhereItIsWhateverTheNotesSay_data() {
+    QTest::addColumn<double>("amplitude");
+    QTest::addColumn<double>("viscosity");
+    QTest::addColumn<double>("density");
+    QTest::addColumn<QString>("said");
+    QTest::addRow("undamped") << 0.1 << 0.0 << 0.0 << "grows without bound";
+    QTest::addRow("dense fluid") << 0.1 << 1.0 << 50.0 << "measured peaks fall below";
+    QTest::addRow("damped") << 0.1 << 1.0 << 0.0 << "linear model";
+}
+
+// The notes above the measurement change in length with the set-up; the Measure button stays
+// where it was, so that a click aimed at it with one note shown still reaches it with another.
+void ResponsePageTest::measureStaysWhereItIsWhateverTheNotesSay() {
+    QFETCH(double, amplitude);
+    QFETCH(double, viscosity);
+    QFETCH(double, density);
+    QFETCH(QString, said);
+    Window w;
+    // About as narrow as the docked view, where the notes wrap over several lines.
+    w.host.resize(w.panel.width() + 420, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+    QPushButton* measure = w.own("Measure");
+    // The driver at rest, as the panel starts.
+    QTRY_VERIFY_WITH_TIMEOUT(w.statusText().contains("stands still"), TIMEOUT_MS);
+    const QRect before(measure->mapTo(&w.host, QPoint(0, 0)), measure->size());
+
+    w.set("Amplitude", amplitude);
+    w.set("Viscosity", viscosity);
+    w.set("Density", density);
+    QTRY_VERIFY2_WITH_TIMEOUT(w.statusText().contains(said), qPrintable(w.statusText()),
+                              TIMEOUT_MS);
+    QCoreApplication::processEvents();
+    const QRect after(measure->mapTo(&w.host, QPoint(0, 0)), measure->size());
+    QCOMPARE(after, before);
+    QSignalSpy clicks(measure, &QPushButton::clicked);
+    QTest::mouseClick(w.host.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      before.topLeft() + QPoint(before.width() / 2, 2));
+    QCOMPARE(clicks.count(), 1);
+    if (w.own("Cancel")->isEnabled()) {
+        QTest::mouseClick(w.own("Cancel"), Qt::LeftButton);
+    }
+    w.page.measurement().wait();
+}
+
 #include "response_page_test.moc"

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
@@ -33,6 +34,7 @@
 #include "analysis_view/response_page.h"
 #include "app/application.h"
 #include "app/central_widget.h"
+#include "numerics/chain_resonances.h"
 #include "panel/interface.h"
 #include "run/run_notices.h"
 #include "support/manual_clock.h"
@@ -57,6 +59,13 @@ constexpr int RUN_SECONDS = 20;
 constexpr int CLOCK_STEP_MS = 500;
 // More than the window's tab stops: the bar, the panel's inputs, the canvas and the view's.
 constexpr int TAB_STOPS_AT_MOST = 60;
+// The motion's measure against the resonance it is driven at: its period from crossings over
+// three whole periods of samples at 10 per second agrees far closer (a few 1e-4), and three
+// significant digits shown round by at most 0.25 %.
+constexpr double MEASURED_OMEGA = 0.01;
+// Degrees off a quarter period behind: the panel's frequency has two decimals, 2.21 rad/s for a
+// resonance of 2.2147, which at viscosity 1 turns the exact lag by 2.7°.
+constexpr double MEASURED_PHASE = 5;
 
 struct Window {
     QMainWindow* main = nullptr;
@@ -556,6 +565,94 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.main->size(), windowBefore, TIMEOUT_MS);
     }
 
+    // Docked or not, the view never lies over the panel or the canvas: on a screen without room
+    // for the central widget's minimum and the view's side by side (a suite of its own runs this
+    // on one) it opens floating, within the screen, and dropped on the window it floats again.
+    void viewNeverCoversThePanelOrTheCanvas_data() {
+        QTest::addColumn<QString>("showBy");
+        QTest::addRow("F2") << "F2";
+        QTest::addRow("button") << "button";
+    }
+    void viewNeverCoversThePanelOrTheCanvas() {
+        QFETCH(QString, showBy);
+        const Window w = Window::find();
+        const QRect area = w.main->screen()->availableGeometry();
+        const bool room =
+            zv::CentralWidget::MINIMUM_WIDTH + w.dock->minimumSizeHint().width() <= area.width();
+        if (showBy == "F2") {
+            pressF2(w);
+        } else {
+            QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        const auto checkPlacement = [&] {
+            const QString where =
+                QString("view at %1,%2 %3x%4%5 beside a central widget %6 px wide, screen %7 px")
+                    .arg(w.dock->geometry().x())
+                    .arg(w.dock->geometry().y())
+                    .arg(w.dock->width())
+                    .arg(w.dock->height())
+                    .arg(w.dock->isFloating() ? " floating" : "")
+                    .arg(w.main->centralWidget()->width())
+                    .arg(area.width());
+            QVERIFY2(w.dock->isFloating() == !room, qPrintable(where));
+            QVERIFY2(w.main->centralWidget()->width() >= zv::CentralWidget::MINIMUM_WIDTH,
+                     qPrintable(where));
+            if (room) {
+                QVERIFY2(!w.dock->geometry().intersects(w.main->centralWidget()->geometry()),
+                         qPrintable(where));
+                QVERIFY2(w.main->rect().contains(w.dock->geometry()), qPrintable(where));
+            } else {
+                // Afloat it may lie over the window, but never over the panel.
+                QVERIFY2(area.contains(w.dock->frameGeometry()), qPrintable(where));
+                QVERIFY2(area.contains(w.main->frameGeometry()), qPrintable(where));
+                const QRect panel(w.panel->mapToGlobal(QPoint(0, 0)), w.panel->size());
+                QVERIFY2(!w.dock->frameGeometry().intersects(panel), qPrintable(where));
+            }
+        };
+        checkPlacement();
+        if (QTest::currentTestFailed()) {
+            restore(w);
+            return;
+        }
+        // As a drop on the window's edge docks it.
+        w.dock->setFloating(false);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isFloating() == !room, TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            w.main->centralWidget()->width() >= zv::CentralWidget::MINIMUM_WIDTH, TIMEOUT_MS);
+        checkPlacement();
+        restore(w);
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), zv::CentralWidget::MINIMUM_WIDTH, TIMEOUT_MS);
+    }
+
+    // Floated and docked again, the view widens the window by its room, as when it was shown,
+    // rather than take it from the canvas.
+    void redockedViewLeavesTheCanvasItsWidth() {
+        const Window w = Window::find();
+        const QRect area = w.main->screen()->availableGeometry();
+        const QSize windowBefore = w.main->size();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        w.dock->setFloating(true);
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->minimumWidth(), zv::CentralWidget::MINIMUM_WIDTH,
+                                  TIMEOUT_MS);
+        // A canvas wider than its minimum, in a window that has room beside it for the view.
+        const int windowWidth = zv::CentralWidget::MINIMUM_WIDTH + 100;
+        QVERIFY(windowWidth + w.dock->width() < area.width());
+        w.main->resize(windowWidth, w.main->height());
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), windowWidth, TIMEOUT_MS);
+        const QRect canvasFloating = w.canvas->geometry();
+        QCOMPARE(canvasFloating.width(), windowWidth - 300);
+
+        w.dock->setFloating(false);
+        QTRY_VERIFY_WITH_TIMEOUT(w.main->width() >= windowWidth + w.dock->width(), TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(w.canvas->geometry(), canvasFloating, TIMEOUT_MS);
+        QVERIFY(area.contains(w.main->frameGeometry()));
+        restore(w);
+        w.main->resize(windowBefore);
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->size(), windowBefore, TIMEOUT_MS);
+    }
+
     // Dragging the edge between the canvas and the docked view as far as it goes leaves the
     // canvas its width, and the canvas drawing, when the edge comes back.
     void draggingTheDocksEdgeLeavesTheCanvasDrawing() {
@@ -675,6 +772,73 @@ private slots:
                     qPrintable(QString("%1 px: %2").arg(view->width()).arg(texts.join(" | "))));
             }
         }
+        restore(w);
+    }
+
+    // One segment driven at its resonance with viscosity 1, RK4 in double, by the manual clock:
+    // the line under the motion plot says the node is at rest while it is, then reads the node's
+    // angular frequency within 1 % of the resonance and its phase a quarter period behind the
+    // driver, every line whole at the smallest docked width; after Stop the figures stay, the
+    // last run's, whatever the set-up becomes.
+    void motionIsMeasuredAtTheResonance() {
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        w.main->resize(zv::CentralWidget::MINIMUM_WIDTH, w.main->height());
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), w.main->minimumWidth(), TIMEOUT_MS);
+        w.dock->findChild<QTabWidget*>()->setCurrentWidget(&w.dock->responsePage());
+        const int dockWidth = w.dock->width();
+        auto* readout = partNamed<QLabel>(*w.dock, "Motion measured");
+        QVERIFY(readout != nullptr);
+        w.segmentCount()->setValue(1);
+        w.choose("RK4");
+        w.choose("Double");
+        w.doubleBoxNamed("Viscosity")->setValue(1);
+        zv::test::ManualClock* clock = manualClockFor(w);
+
+        QTest::mouseClick(w.button("Start"), Qt::LeftButton);
+        runFor(w, clock, 1, 100);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            readout->text().startsWith("Not enough motion to measure: the node is at rest."),
+            qPrintable(readout->text()), TIMEOUT_MS);
+        QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
+
+        w.choose("Resonance 1");
+        w.doubleBoxNamed("Amplitude")->setValue(0.02);
+        QTest::mouseClick(w.button("Start"), Qt::LeftButton);
+        runFor(w, clock, 20, 100);
+        const QRegularExpression measured(
+            "^Node 1: period ([-+.e0-9]+) s \\(ω ([-+.e0-9]+) rad/s\\), amplitude ([-+.e0-9]+) "
+            "m, phase ([-+.0-9]+)° against the driver\\.\nDriver: period [-+.e0-9]+ s \\(ω "
+            "[-+.e0-9]+ rad/s\\)\\. Exact, linear, at 2\\.21 rad/s \\(period [-+.e0-9]+ s\\): "
+            "amplitude [-+.e0-9]+ m, phase [-+.0-9]+°\\.$");
+        QTRY_VERIFY2_WITH_TIMEOUT(measured.match(readout->text()).hasMatch(),
+                                  qPrintable(readout->text()), TIMEOUT_MS);
+        const QRegularExpressionMatch figures = measured.match(readout->text());
+        const double resonance =
+            zv::chain_resonances::angFrequency(1, 1, zv::Interface::DEFAULT_SEGMENT_LENGTH);
+        const double omega = figures.captured(2).toDouble();
+        QVERIFY2(std::abs(omega - resonance) <= MEASURED_OMEGA * resonance,
+                 qPrintable(readout->text()));
+        QVERIFY2(std::abs(figures.captured(4).toDouble() + 90) <= MEASURED_PHASE,
+                 qPrintable(readout->text()));
+        // Whole: as wide as its room at most and as high as its wrapped lines need.
+        QCoreApplication::processEvents();
+        QVERIFY(readout->width() <= readout->parentWidget()->contentsRect().width());
+        QVERIFY2(readout->heightForWidth(readout->width()) <= readout->height(),
+                 qPrintable(QString("%1 px wide, %2 px high: %3")
+                                .arg(readout->width())
+                                .arg(readout->height())
+                                .arg(readout->text())));
+        QCOMPARE(w.dock->width(), dockWidth);
+
+        QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
+        const QString lastRun = readout->text();
+        QVERIFY2(lastRun.startsWith("Node 1, last run: period "), qPrintable(lastRun));
+        w.segmentCount()->setValue(3);
+        w.doubleBoxNamed("Viscosity")->setValue(0.3);
+        QCoreApplication::processEvents();
+        QCOMPARE(readout->text(), lastRun);
         restore(w);
     }
 

@@ -98,14 +98,17 @@ private slots:
                           "Drag a node",
                           "Right button",
                           "6 pixels"};
-        for (const auto& keys : {zv::CanvasMenu::straightenKeys(), zv::CanvasMenu::magnifyKeys(),
-                                 zv::CanvasMenu::reduceKeys(), zv::CanvasMenu::trueSizeKeys()}) {
+        for (const auto& keys :
+             {zv::CanvasMenu::straightenKeys(), zv::CanvasMenu::magnifyKeys(),
+              zv::CanvasMenu::reduceKeys(), zv::CanvasMenu::trueSizeKeys(),
+              zv::CanvasMenu::copySetupKeys(), zv::CanvasMenu::pasteSetupKeys()}) {
             for (const QKeySequence& key : keys) {
                 parts << key.toString(QKeySequence::NativeText);
             }
         }
         parts << zv::CanvasMenu::straightenText() << zv::CanvasMenu::magnifyText()
               << zv::CanvasMenu::reduceText() << zv::CanvasMenu::trueSizeText()
+              << zv::CanvasMenu::copySetupText() << zv::CanvasMenu::pasteSetupText()
               << QStringLiteral("\u00d71, \u00d72, \u00d75, \u00d710, \u00d720");
         for (const QString& part : parts) {
             QTest::addRow("%s", qPrintable(part)) << part;
