@@ -164,6 +164,8 @@ private slots:
     void onlySettledPointsAreMeasured();
     void measureStaysWhereItIsWhateverTheNotesSay_data();
     void measureStaysWhereItIsWhateverTheNotesSay();
+    void measuredPointsGoOnlyWithTheChain_data();
+    void measuredPointsGoOnlyWithTheChain();
 };
 
 void ResponsePageTest::pickingOnThePlotSetsTheDriverFrequency_data() {
@@ -602,6 +604,48 @@ void ResponsePageTest::measureStaysWhereItIsWhateverTheNotesSay() {
         QTest::mouseClick(w.own("Cancel"), Qt::LeftButton);
     }
     w.page.measurement().wait();
+}
+
+// The measured points belong to the chain, the fluid and the numerics: a change of any of them
+// drops them, while a new starting shape (a drag on the canvas) or the driver's frequency, which
+// the measurement does not read, keeps them.
+void ResponsePageTest::measuredPointsGoOnlyWithTheChain_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::addRow("starting shape") << "shape" << true;
+    QTest::addRow("driver's frequency") << "frequency" << true;
+    QTest::addRow("viscosity") << "viscosity" << false;
+    QTest::addRow("integrator") << "integrator" << false;
+}
+
+void ResponsePageTest::measuredPointsGoOnlyWithTheChain() {
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+    w.input<QSpinBox>("Segment count")->setValue(1);
+    w.set("Amplitude", 0.1);
+    w.set("Viscosity", 2);
+    w.choose("Integrator", "RK4");
+    w.choose("Precision", "Double");
+    w.input<QSpinBox>("Integration step")->setValue(MEASURED_STEP);
+    auto* progress = w.own<QProgressBar>("Measurement progress");
+    QTest::mouseClick(w.own("Measure"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(progress->value(), progress->maximum(), TIMEOUT_MS);
+    // Points are drawn once the curve they lie on is there.
+    QTRY_VERIFY_WITH_TIMEOUT(w.chart()->measuredSeries()->count() > 0, TIMEOUT_MS);
+    const int measured = w.chart()->measuredSeries()->count();
+    if (change == "shape") {
+        w.model.setDeflections({0.0f, 0.2f});
+    } else if (change == "frequency") {
+        w.set("Angular frequency", 7.0);
+    } else if (change == "viscosity") {
+        w.set("Viscosity", 1);
+    } else {
+        w.choose("Integrator", "Euler");
+    }
+    QCOMPARE(w.chart()->measuredSeries()->count(), kept ? measured : 0);
+    QCOMPARE(progress->value(), kept ? progress->maximum() : 0);
 }
 
 #include "response_page_test.moc"
