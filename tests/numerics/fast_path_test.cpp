@@ -10,9 +10,10 @@
 #include <random>
 #include <vector>
 
-#include "support/integrator_factory.h"
 #include "numerics/ode.h"
+#include "support/integrator_factory.h"
 #include "support/plain_steppers.h"
+#include "support/same_bits.h"
 
 // The integrators take the in-place evaluation and fused stage loops; the plain path is the
 // right-hand side's operator() and the global operators, each result a new array. Both must give
@@ -25,12 +26,7 @@ using zv::PendulumODEFun;
 template <typename T>
 using Point = typename zv::ODE<T>::Point;
 
-// Equal bit for bit, so -0 differs from +0; any NaN equals any NaN, since which operand's NaN
-// an operation passes on is the compiler's choice of operand order, not arithmetic.
-template <typename T>
-bool same(T a, T b) {
-    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+using zv::test::same;
 
 template <typename T>
 std::size_t firstDifference(const std::vector<T>& a, const std::vector<T>& b) {

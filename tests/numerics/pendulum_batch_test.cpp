@@ -12,6 +12,7 @@
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
 #include "support/integrator_factory.h"
+#include "support/same_bits.h"
 
 // Every lane of a batch must give the single-chain engine's bits for its own equation, whichever
 // instruction set steps it: every comparison here is exact, with no tolerance.
@@ -24,12 +25,7 @@ using zv::PendulumODEFun;
 template <typename T>
 using Point = typename zv::ODE<T>::Point;
 
-// Equal bit for bit; any NaN equals any NaN (which operand's NaN an operation passes on is the
-// compiler's choice of operand order).
-template <typename T>
-bool same(T a, T b) {
-    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+using zv::test::same;
 
 // A chain of its own for every lane: length, mass, radius, driver and fluid all differ, the
 // drag terms each absent in some lanes, and the driver's frequencies spread over the panel's
