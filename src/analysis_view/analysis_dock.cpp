@@ -141,15 +141,16 @@ int AnalysisDock::chosenMode() const {
 
 void AnalysisDock::followSetup() {
     const Setup& s = model.setup();
-    if (s.segmentCount == segmentCount && s.segmentLength == segmentLength) {
-        return;
-    }
-    const bool countChanged = s.segmentCount != segmentCount;
-    segmentCount = s.segmentCount;
-    segmentLength = s.segmentLength;
-    updateModes();
-    if (countChanged) {
-        showModeEnergies();
+    // The modes only for a chain of another count or length: a new starting shape or driver
+    // keeps the list and its choice as they are.
+    if (s.segmentCount != segmentCount || s.segmentLength != segmentLength) {
+        const bool countChanged = s.segmentCount != segmentCount;
+        segmentCount = s.segmentCount;
+        segmentLength = s.segmentLength;
+        updateModes();
+        if (countChanged) {
+            showModeEnergies();
+        }
     }
 }
 
