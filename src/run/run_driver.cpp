@@ -35,7 +35,7 @@ RunDriver::RunDriver(int fps, Options options, QObject* parent)
       doubleSolution(0.0, std::vector<double>(1, 0.0), nullptr, new EulerIntegrator<double>(0.001)),
       clock(options.clock ? std::move(options.clock) : std::make_unique<ElapsedRunClock>()),
       frameBudget(1000 / fps),
-      tickBudget(options.tickBudget.value_or(frameBudget)),
+      tickBudget(options.tickBudget.value_or(frameBudget / 2)),
       wrapFloatEquation(std::move(options.floatEquation)),
       wrapDoubleEquation(std::move(options.doubleEquation)),
       updater(this) {

@@ -91,7 +91,7 @@ public:
     struct Options {
         // The run clock, which decides the run time; the system's monotonic clock if null.
         std::unique_ptr<RunClock> clock;
-        // The longest a tick waits for the producer; one frame if unset. Tests that check exact
+        // The longest a tick waits for the producer; half a frame if unset. Tests that check exact
         // run times on a manual clock give a generous one, so that a loaded machine does not
         // turn them into slow motion.
         std::optional<std::chrono::milliseconds> tickBudget;
@@ -101,7 +101,9 @@ public:
     };
 
     // Ticks `fps` times a second (fps > 0) while a run goes; a tick waits for the integration
-    // about one frame at most, unless `options` say otherwise.
+    // half a frame at most, unless `options` say otherwise: the tick holds runMutex while it
+    // waits, and a tick that waited the whole frame would start the next one at once, leaving
+    // the GUI thread's calls (pause, stop), which wait for runMutex, no moment to take it.
     explicit RunDriver(int fps, Options options = {}, QObject* parent = nullptr);
     // Ends the updater thread first, so that no tick runs while the members go.
     ~RunDriver() override;
