@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include "app/application.h"
+#include "app/central_widget.h"
 #include "app/entry.h"
 #include "view/canvas.h"
 
@@ -139,19 +140,20 @@ struct Measurement {
 // frame is swapped.
 class PaintWatch : public QObject {
 public:
-    // A child of the canvas, which deletes it.
-    PaintWatch(zv::Canvas& canvas, float& painted)
-        : QObject(&canvas), canvas(canvas), painted(painted) {}
+    // A child of the canvas, which deletes it; `run` is the one it draws.
+    PaintWatch(zv::Canvas& canvas, const zv::RunDriver& run, float& painted)
+        : QObject(&canvas), canvas(canvas), run(run), painted(painted) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &canvas && event->type() == QEvent::Paint) {
-            painted = canvas.status().time;
+            painted = run.status().time;
         }
         return false;
     }
 
 private:
     zv::Canvas& canvas;
+    const zv::RunDriver& run;
     float& painted;
 };
 
@@ -194,7 +196,13 @@ void BM_Program(benchmark::State& state) {
                 QTimer::singleShot(0, &app, &QApplication::quit);
                 return;
             }
-            canvas->installEventFilter(new PaintWatch(*canvas, m.paintedTime));
+            auto* central = window->findChild<zv::CentralWidget*>();
+            if (central == nullptr) {
+                m.error = "no central widget";
+                QTimer::singleShot(0, &app, &QApplication::quit);
+                return;
+            }
+            canvas->installEventFilter(new PaintWatch(*canvas, central->run(), m.paintedTime));
             QObject::connect(canvas, &QOpenGLWidget::frameSwapped, canvas, [&m, canvas, window] {
                 if (m.firstFrameMs < 0) {
                     m.firstFrameMs = secondsSinceLaunch() * 1000;
