@@ -357,12 +357,19 @@ public:
     // A sample of the bottom node x at time t; returns the outcome once there is one.
     bool add(double t, double x, double cap, ResponseMeasurement::Outcome& outcome) {
         due += stride;
-        now = t;
         if (!std::isfinite(x) || !std::isfinite(t)) {
             last = {NOT_MEASURED, NOT_MEASURED};
             outcome = ResponseMeasurement::Outcome::Diverged;
             return true;
         }
+        // In single precision a lane's time stops at 2^(24 − k) s for the step 2^−k (256 s at
+        // 2^−16), short of the cap, and the driver with it: the lane can go no further, as a run
+        // freezes at its time limit.
+        if (!(t > now)) {
+            outcome = ResponseMeasurement::Outcome::Capped;
+            return true;
+        }
+        now = t;
         const double phase = driven * t;
         const double period = std::floor(phase / TWO_PI);
         // A window of fewer than four samples (a step near a quarter period) takes in the next

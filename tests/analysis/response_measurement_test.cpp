@@ -447,6 +447,18 @@ TEST(ResponseMeasurementTest, ReportsCappedAndDivergedFrequencies) {
     EXPECT_LT(diverged[0].time, 300);
 }
 
+// In single precision a lane's time stops advancing at 2^(24 − k) s for the step 2^−k: at 2^−16,
+// 256 s, short of a cap of 400 s. A frequency still changing there is capped at its time limit
+// instead of stepping on for ever with its time and its driver standing still.
+TEST(ResponseMeasurementTest, SinglePrecisionLaneIsCappedAtItsTimeLimit) {
+    const std::vector<ResponseMeasurement::Point> points =
+        measureAll(setup(1, 0.05, 0.0, 1, 0, 16), {2.0}, 400, ResponseMeasurement::Start::Rest);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].outcome, Outcome::Capped);
+    EXPECT_GE(points[0].time, 250.0);
+    EXPECT_LE(points[0].time, 257.0);
+}
+
 #if defined(__linux__)
 // The workers take the lowest priority, their own niceness 19, unless told to keep the
 // program's; arrived runs on a worker, so it reads the worker's niceness.
