@@ -787,6 +787,49 @@ private slots:
         restore(w);
     }
 
+    // The window's keys reach the run from the floating view, the focus on a part of it that has
+    // no use for them: Space starts, ] doubles the speed, Escape stops, F2 hides the view. Docked
+    // again, F2 in the window still shows and hides it: one key, one shortcut.
+    void windowKeysWorkInTheFloatingView_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("page tab") << "tab";
+        QTest::addRow("modes list") << "list";
+    }
+    void windowKeysWorkInTheFloatingView() {
+        QFETCH(QString, focus);
+        const Window w = Window::find();
+        manualClockFor(w);
+        pressF2(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        w.dock->setFloating(true);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible() && w.dock->isWindow(), TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT((w.dock->activateWindow(), w.dock->isActiveWindow()), TIMEOUT_MS);
+        QWidget* part = focus == "tab" ? static_cast<QWidget*>(w.dock->findChild<QTabBar*>())
+                                       : static_cast<QWidget*>(w.modeList());
+        part->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), part, TIMEOUT_MS);
+        const double scale = w.canvas->driver().timeScale();
+
+        QTest::keyClick(w.dock->windowHandle(), Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(w.canvas->running(), TIMEOUT_MS);
+        QTest::keyClick(w.dock->windowHandle(), Qt::Key_BracketRight);
+        QTRY_COMPARE_WITH_TIMEOUT(w.canvas->driver().timeScale(), 2 * scale, TIMEOUT_MS);
+        QTest::keyClick(w.dock->windowHandle(), Qt::Key_BracketLeft);
+        QTRY_COMPARE_WITH_TIMEOUT(w.canvas->driver().timeScale(), scale, TIMEOUT_MS);
+        QTest::keyClick(w.dock->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.canvas->running(), TIMEOUT_MS);
+        QTest::keyClick(w.dock->windowHandle(), Qt::Key_F2);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
+        QVERIFY(!w.analysisButton->isChecked());
+
+        w.dock->setFloating(false);
+        pressF2(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible() && !w.dock->isFloating(), TIMEOUT_MS);
+        pressF2(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
+        restore(w);
+    }
+
     // The motion plot's labels at the smallest docked width whatever the swing, from a tiny one to
     // a diverging run's, while the run goes and once it has ended: the deflection axis's ticks
     // read whole, their title "x (m)" included.
