@@ -48,6 +48,8 @@ AxisTicks::AxisTicks(double low, double high, int maxTicks) {
     const int significant = std::clamp(
         static_cast<int>(std::floor(std::log10(std::max(largest, stepSize)))) - exponent + 1, 1,
         SIGNIFICANT_AT_MOST);
+    format =
+        fixed ? QStringLiteral("%.%1f").arg(decimals) : QStringLiteral("%.%1g").arg(significant);
     for (long long k = first; k <= last; ++k) {
         // An integer times the step: 0 comes out as +0 exactly.
         const double value = static_cast<double>(k) * stepSize;

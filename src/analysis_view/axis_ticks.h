@@ -23,11 +23,15 @@ public:
     const std::vector<double>& ticks() const { return values; }
     // One per tick, in the same order, all different.
     const QStringList& labels() const { return texts; }
+    // A printf format that writes each tick as its label, for an axis that formats its own
+    // ticks (QValueAxis::setLabelFormat).
+    const QString& labelFormat() const { return format; }
 
 private:
     double stepSize = 1;
     std::vector<double> values;
     QStringList texts;
+    QString format;
 };
 
 }  // namespace zv

@@ -11,12 +11,16 @@
 #include "analysis/frequency_response.h"
 #include "analysis/motion_measure.h"
 
+#include "analysis_view/axis_ticks.h"
 #include "analysis_view/response_chart.h"
 #include "analysis_view/widget_helpers.h"
 
 namespace zv {
 
 namespace {
+
+// Ticks the deflection axis has at most, from the least swing to the largest.
+constexpr int DEFLECTION_TICKS = 5;
 
 // Three significant digits, at most 10 characters: "0.634", "9.91", "1.23e+45"; "∞" for the
 // undamped resonance's amplitude, "–" for what is no number. QString::number, not the locale, as
@@ -48,7 +52,8 @@ MotionChart::MotionChart(QWidget* parent) : QChartView(new QChart, parent) {
     timeAxis->setTickInterval(2);
     deflectionAxis = new QValueAxis;
     deflectionAxis->setTitleText(tr("x (m)"));
-    deflectionAxis->setLabelFormat("%g");
+    deflectionAxis->setTickType(QValueAxis::TicksDynamic);
+    deflectionAxis->setTickAnchor(0);
     // At the smallest docked width the default font's labels, and a longer title, are elided.
     deflectionAxis->setLabelsFont(compactFont(deflectionAxis->labelsFont()));
     deflectionAxis->setTitleFont(compactFont(deflectionAxis->titleFont()));
@@ -100,9 +105,20 @@ void MotionChart::setMotion(const MotionTrace::Snapshot& motion, bool lastRun) {
     timeAxis->setRange(end - MotionTrace::WINDOW, end);
     // A little room above the largest swing; a still chain gets a centimetre each way.
     const double reach = largest > 0 ? 1.1 * largest : 0.01;
-    deflectionAxis->setRange(-reach, reach);
-    // Round ticks: the range grows to the next round numbers.
-    deflectionAxis->applyNiceNumbers();
+    // Round ticks from 0 with just the digits their step needs: "%g" wrote the zero that the
+    // axis's own nice numbers reach by adding steps as "-2.77556e-17", which a docked plot
+    // elides.
+    const AxisTicks ticks(-reach, reach, DEFLECTION_TICKS);
+    // Range and step change in the order that never asks the axis for more ticks than either
+    // pair has: a swing grown by 1e9 would otherwise lay out a billion ticks of the old step.
+    if (ticks.step() > deflectionAxis->tickInterval()) {
+        deflectionAxis->setTickInterval(ticks.step());
+        deflectionAxis->setRange(ticks.low(), ticks.high());
+    } else {
+        deflectionAxis->setRange(ticks.low(), ticks.high());
+        deflectionAxis->setTickInterval(ticks.step());
+    }
+    deflectionAxis->setLabelFormat(ticks.labelFormat());
 }
 
 QString MotionChart::readout(const MotionTrace::Snapshot& motion, const ChainParameters& chain,

@@ -62,6 +62,9 @@ private slots:
             const double k = std::round(ticks.ticks()[i] / step);
             QCOMPARE(ticks.ticks()[i], k * step);
             QVERIFY(!std::signbit(ticks.ticks()[i]) || ticks.ticks()[i] < 0);
+            // An axis that formats its own ticks writes the same labels.
+            QCOMPARE(QString::asprintf(qPrintable(ticks.labelFormat()), ticks.ticks()[i]),
+                     labels[static_cast<qsizetype>(i)]);
         }
         QStringList distinct = ticks.labels();
         QCOMPARE(distinct.removeDuplicates(), 0);

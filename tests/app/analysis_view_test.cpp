@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "../view/canvas_peer.h"
 #include "../view/frame_pixels.h"
@@ -203,6 +204,23 @@ bool tabTo(const QWidget* target) {
 QColor screenPixel(const QWidget* widget, QPoint at) {
     const QPoint global = widget->mapToGlobal(at);
     return widget->screen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+// The texts a chart shows: its axes' labels and titles, its legend's names.
+QStringList shownTexts(const QChartView& view) {
+    QStringList texts;
+    for (QGraphicsItem* item : view.scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            text != nullptr && text->isVisible()) {
+            texts << text->toPlainText();
+        }
+    }
+    return texts;
+}
+
+// Cut short by Qt Charts for want of room.
+bool elided(const QString& text) {
+    return text.endsWith("...") || text.endsWith(QChar(0x2026));
 }
 
 // The number an energy label shows, in J.
@@ -758,19 +776,108 @@ private slots:
         QCoreApplication::processEvents();
         for (QChartView* view :
              std::initializer_list<QChartView*>{page->responseChart(), page->motionChart()}) {
-            QStringList texts;
-            for (QGraphicsItem* item : view->scene()->items()) {
-                if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-                    text != nullptr && text->isVisible()) {
-                    texts << text->toPlainText();
-                }
-            }
+            const QStringList texts = shownTexts(*view);
             QVERIFY2(texts.size() > 8, qPrintable(texts.join(" | ")));
             for (const QString& text : texts) {
                 QVERIFY2(
-                    !text.endsWith("...") && !text.endsWith(QChar(0x2026)),
+                    !elided(text),
                     qPrintable(QString("%1 px: %2").arg(view->width()).arg(texts.join(" | "))));
             }
+        }
+        restore(w);
+    }
+
+    // The window's keys reach the run from the floating view, the focus on a part of it that has
+    // no use for them: Space starts, ] doubles the speed, Escape stops, F2 hides the view. Docked
+    // again, F2 in the window still shows and hides it: one key, one shortcut.
+    void windowKeysWorkInTheFloatingView_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("page tab") << "tab";
+        QTest::addRow("modes list") << "list";
+    }
+    void windowKeysWorkInTheFloatingView() {
+        QFETCH(QString, focus);
+        const Window w = Window::find();
+        manualClockFor(w);
+        pressF2(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        w.dock->setFloating(true);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible() && w.dock->isWindow(), TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT((w.dock->activateWindow(), w.dock->isActiveWindow()), TIMEOUT_MS);
+        QWidget* part = focus == "tab" ? static_cast<QWidget*>(w.dock->findChild<QTabBar*>())
+                                       : static_cast<QWidget*>(w.modeList());
+        part->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), part, TIMEOUT_MS);
+        const double scale = w.canvas->driver().timeScale();
+
+        QTest::keyClick(w.dock->windowHandle(), Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(w.canvas->running(), TIMEOUT_MS);
+        QTest::keyClick(w.dock->windowHandle(), Qt::Key_BracketRight);
+        QTRY_COMPARE_WITH_TIMEOUT(w.canvas->driver().timeScale(), 2 * scale, TIMEOUT_MS);
+        QTest::keyClick(w.dock->windowHandle(), Qt::Key_BracketLeft);
+        QTRY_COMPARE_WITH_TIMEOUT(w.canvas->driver().timeScale(), scale, TIMEOUT_MS);
+        QTest::keyClick(w.dock->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.canvas->running(), TIMEOUT_MS);
+        QTest::keyClick(w.dock->windowHandle(), Qt::Key_F2);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
+        QVERIFY(!w.analysisButton->isChecked());
+
+        w.dock->setFloating(false);
+        pressF2(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible() && !w.dock->isFloating(), TIMEOUT_MS);
+        pressF2(w);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
+        restore(w);
+    }
+
+    // The motion plot's labels at the smallest docked width whatever the swing, from a tiny one to
+    // a diverging run's, while the run goes and once it has ended: the deflection axis's ticks
+    // read whole, their title "x (m)" included.
+    void motionLabelsAreWholeForEverySwing_data() {
+        QTest::addColumn<double>("swing");
+        QTest::addColumn<bool>("lastRun");
+        for (const double swing : {2e-4, 0.2, 0.97, 1e5}) {
+            for (const bool lastRun : {false, true}) {
+                QTest::addRow("%g m, %s", swing, lastRun ? "after the run" : "during the run")
+                    << swing << lastRun;
+            }
+        }
+    }
+    void motionLabelsAreWholeForEverySwing() {
+        QFETCH(double, swing);
+        QFETCH(bool, lastRun);
+        const Window w = Window::find();
+        if (w.dock->isHidden()) {
+            QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        w.main->resize(zv::CentralWidget::MINIMUM_WIDTH, w.main->height());
+        QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), w.main->minimumWidth(), TIMEOUT_MS);
+        auto* page = w.dock->findChild<zv::ResponsePage*>();
+        w.dock->findChild<QTabWidget*>()->setCurrentWidget(page);
+        // The driver at a tenth of the node's swing, the node a quarter period behind, over the
+        // plot's whole window.
+        zv::MotionTrace::Snapshot motion;
+        motion.version = 1;
+        motion.node = 3;
+        for (int k = 0; k <= 300; ++k) {
+            const double t = 20 + k / 30.0;
+            motion.time.push_back(t);
+            motion.anchor.push_back(0.1 * swing * std::sin(2.2 * t));
+            motion.deflection.push_back(swing * std::sin(2.2 * t - std::numbers::pi / 2));
+        }
+        zv::MotionChart* chart = page->motionChart();
+        chart->setMotion(motion, lastRun);
+        QTRY_VERIFY_WITH_TIMEOUT(chart->isVisible() && chart->width() > 0, TIMEOUT_MS);
+        QCoreApplication::processEvents();
+        // The plot still shows this trace, not one the page drew over it.
+        QCOMPARE(chart->nodeSeries()->count(), 301);
+        const QStringList texts = shownTexts(*chart);
+        QVERIFY2(texts.contains("x (m)"), qPrintable(texts.join(" | ")));
+        QVERIFY2(texts.size() > 8, qPrintable(texts.join(" | ")));
+        for (const QString& text : texts) {
+            QVERIFY2(!elided(text),
+                     qPrintable(QString("%1 px: %2").arg(chart->width()).arg(texts.join(" | "))));
         }
         restore(w);
     }
