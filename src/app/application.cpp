@@ -2,15 +2,21 @@
 
 #include <utility>
 
+#include <QLocale>
 #include <QThread>
 
+#include "app/ui_language.h"
 #include "desktop/app_icon.h"
 #include "run/rethrow_on_gui_thread.h"
 #include "zv/version.h"
 
 namespace zv {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+// QLocale::system() reads the user's languages from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv),
+      uiLanguage(
+          installTranslations(QLocale::system().uiLanguages(), programTranslator, qtTranslator)) {
     setApplicationVersion(QString::fromUtf8(VERSION));
     // Task switchers match the window to its desktop entry, and so to the entry's name and icon.
     setDesktopFileName(QString::fromUtf8(APP_ID));
