@@ -20,15 +20,15 @@
     <name>RunNotices</name>
     <message>
         <source>Inaccurate since %1 s: the chain&apos;s energy no longer matches the driver&apos;s work and the drag losses (off by more than %2% of the run&apos;s largest energy), so the motion shown is the method&apos;s error, not the chain&apos;s. For the true motion press Stop, choose &quot;RK4&quot; or a smaller step, then Start.</source>
-        <translation>Impreciso desde %1 s: la energía de la cadena ya no concuerda con el trabajo del excitador y las pérdidas por rozamiento (una desviación de más del %2&#xa0;% de la mayor energía de la ejecución), así que el movimiento mostrado es el error del método, no el de la cadena. Para el movimiento real pulse «Stop», elija «RK4» o un paso menor y luego «Start».</translation>
+        <translation>Impreciso desde %1 s: la energía de la cadena ya no concuerda con el trabajo del excitador y las pérdidas por rozamiento (una desviación de más del %2&#xa0;% de la mayor energía de la simulación), así que el movimiento mostrado es el error del método, no el de la cadena. Para el movimiento real pulse «Stop», elija «RK4» o un paso menor y luego «Start».</translation>
     </message>
     <message>
         <source>Inaccurate since %1 s: the chain&apos;s energy no longer matches the driver&apos;s work and the drag losses (off by more than %2% of the run&apos;s largest energy), so the motion shown is the method&apos;s error, not the chain&apos;s. For the true motion press Stop, choose &quot;Double&quot; precision or a smaller step, then Start.</source>
-        <translation>Impreciso desde %1 s: la energía de la cadena ya no concuerda con el trabajo del excitador y las pérdidas por rozamiento (una desviación de más del %2&#xa0;% de la mayor energía de la ejecución), así que el movimiento mostrado es el error del método, no el de la cadena. Para el movimiento real pulse «Stop», elija la precisión «Double» o un paso menor y luego «Start».</translation>
+        <translation>Impreciso desde %1 s: la energía de la cadena ya no concuerda con el trabajo del excitador y las pérdidas por rozamiento (una desviación de más del %2&#xa0;% de la mayor energía de la simulación), así que el movimiento mostrado es el error del método, no el de la cadena. Para el movimiento real pulse «Stop», elija la precisión «Double» o un paso menor y luego «Start».</translation>
     </message>
     <message>
         <source>Inaccurate since %1 s: the chain&apos;s energy no longer matches the driver&apos;s work and the drag losses (off by more than %2% of the run&apos;s largest energy), so the motion shown is the method&apos;s error, not the chain&apos;s. For the true motion press Stop, choose a smaller step, then Start.</source>
-        <translation>Impreciso desde %1 s: la energía de la cadena ya no concuerda con el trabajo del excitador y las pérdidas por rozamiento (una desviación de más del %2&#xa0;% de la mayor energía de la ejecución), así que el movimiento mostrado es el error del método, no el de la cadena. Para el movimiento real pulse «Stop», elija un paso menor y luego «Start».</translation>
+        <translation>Impreciso desde %1 s: la energía de la cadena ya no concuerda con el trabajo del excitador y las pérdidas por rozamiento (una desviación de más del %2&#xa0;% de la mayor energía de la simulación), así que el movimiento mostrado es el error del método, no el de la cadena. Para el movimiento real pulse «Stop», elija un paso menor y luego «Start».</translation>
     </message>
     <message>
         <source>Nothing moves: the chain hangs straight and the driver stands still. Drag a node with the mouse while stopped, excite a mode in the analysis view (F2) or set the driver&apos;s amplitude, then Start.</source>
@@ -58,11 +58,11 @@
     </message>
     <message>
         <source>Driver, last run</source>
-        <translation>Excitador, última ejecución</translation>
+        <translation>Excitador, última simulación</translation>
     </message>
     <message>
         <source>Node %1, last run</source>
-        <translation>Nodo %1, última ejecución</translation>
+        <translation>Nodo %1, última simulación</translation>
     </message>
 </context>
 <context>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The node swings too fast for the plot&apos;s samples to measure; slow the run down.</source>
-        <translation>El nodo oscila demasiado rápido para medirlo con las muestras de la gráfica; ralentice la ejecución.</translation>
+        <translation>El nodo oscila demasiado rápido para medirlo con las muestras de la gráfica; ralentice la simulación.</translation>
     </message>
     <message>
         <source>Nothing to measure: the node&apos;s deflection is no longer a finite number.</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>The driver moves too fast for the plot&apos;s samples to measure; slow the run down.</source>
-        <translation>El excitador se mueve demasiado rápido para medirlo con las muestras de la gráfica; ralentice la ejecución.</translation>
+        <translation>El excitador se mueve demasiado rápido para medirlo con las muestras de la gráfica; ralentice la simulación.</translation>
     </message>
     <message>
         <source>Nothing to measure: the driver&apos;s deflection is no longer a finite number.</source>
