@@ -20,19 +20,19 @@
     <name>RunNotices</name>
     <message>
         <source>Inaccurate since %1 s: the chain&apos;s energy no longer matches the driver&apos;s work and the drag losses (off by more than %2% of the run&apos;s largest energy), so the motion shown is the method&apos;s error, not the chain&apos;s. For the true motion press Stop, choose &quot;RK4&quot; or a smaller step, then Start.</source>
-        <translation>Ungenau seit %1 s: Die Energie der Kette passt nicht mehr zur Arbeit des Erregers und zu den Reibungsverlusten (Abweichung über %2&#xa0;% der größten Energie des Laufs), die gezeigte Bewegung ist also der Fehler des Verfahrens, nicht die der Kette. Für die wahre Bewegung „Stop“ drücken, „RK4“ oder eine kleinere Schrittweite wählen, dann „Start“.</translation>
+        <translation>Ungenau seit %1 s: Die Energie der Kette passt nicht mehr zur Arbeit des Erregers und zu den Reibungsverlusten (Abweichung über %2&#xa0;% der größten Energie des Laufs), die gezeigte Bewegung ist also der Fehler des Verfahrens, nicht die der Kette. Für die wahre Bewegung „Stop“ drücken, „RK4“ oder eine kleinere Schrittweite wählen, dann „Start“ drücken.</translation>
     </message>
     <message>
         <source>Inaccurate since %1 s: the chain&apos;s energy no longer matches the driver&apos;s work and the drag losses (off by more than %2% of the run&apos;s largest energy), so the motion shown is the method&apos;s error, not the chain&apos;s. For the true motion press Stop, choose &quot;Double&quot; precision or a smaller step, then Start.</source>
-        <translation>Ungenau seit %1 s: Die Energie der Kette passt nicht mehr zur Arbeit des Erregers und zu den Reibungsverlusten (Abweichung über %2&#xa0;% der größten Energie des Laufs), die gezeigte Bewegung ist also der Fehler des Verfahrens, nicht die der Kette. Für die wahre Bewegung „Stop“ drücken, die Genauigkeit „Double“ oder eine kleinere Schrittweite wählen, dann „Start“.</translation>
+        <translation>Ungenau seit %1 s: Die Energie der Kette passt nicht mehr zur Arbeit des Erregers und zu den Reibungsverlusten (Abweichung über %2&#xa0;% der größten Energie des Laufs), die gezeigte Bewegung ist also der Fehler des Verfahrens, nicht die der Kette. Für die wahre Bewegung „Stop“ drücken, die Genauigkeit „Double“ oder eine kleinere Schrittweite wählen, dann „Start“ drücken.</translation>
     </message>
     <message>
         <source>Inaccurate since %1 s: the chain&apos;s energy no longer matches the driver&apos;s work and the drag losses (off by more than %2% of the run&apos;s largest energy), so the motion shown is the method&apos;s error, not the chain&apos;s. For the true motion press Stop, choose a smaller step, then Start.</source>
-        <translation>Ungenau seit %1 s: Die Energie der Kette passt nicht mehr zur Arbeit des Erregers und zu den Reibungsverlusten (Abweichung über %2&#xa0;% der größten Energie des Laufs), die gezeigte Bewegung ist also der Fehler des Verfahrens, nicht die der Kette. Für die wahre Bewegung „Stop“ drücken, eine kleinere Schrittweite wählen, dann „Start“.</translation>
+        <translation>Ungenau seit %1 s: Die Energie der Kette passt nicht mehr zur Arbeit des Erregers und zu den Reibungsverlusten (Abweichung über %2&#xa0;% der größten Energie des Laufs), die gezeigte Bewegung ist also der Fehler des Verfahrens, nicht die der Kette. Für die wahre Bewegung „Stop“ drücken, eine kleinere Schrittweite wählen, dann „Start“ drücken.</translation>
     </message>
     <message>
         <source>Nothing moves: the chain hangs straight and the driver stands still. Drag a node with the mouse while stopped, excite a mode in the analysis view (F2) or set the driver&apos;s amplitude, then Start.</source>
-        <translation>Nichts bewegt sich: Die Kette hängt gerade und der Erreger steht still. Ziehen Sie im gestoppten Zustand einen Knoten mit der Maus, regen Sie in der Analyseansicht (F2) eine Eigenschwingung an oder stellen Sie die Amplitude des Erregers ein, dann „Start“.</translation>
+        <translation>Nichts bewegt sich: Die Kette hängt gerade und der Erreger steht still. Ziehen Sie im gestoppten Zustand einen Knoten mit der Maus, regen Sie in der Analyseansicht (F2) eine Eigenschwingung an oder stellen Sie die Amplitude des Erregers ein und drücken Sie dann „Start“.</translation>
     </message>
 </context>
 <context>

@@ -20,19 +20,19 @@
     <name>RunNotices</name>
     <message>
         <source>Inaccurate since %1 s: the chain&apos;s energy no longer matches the driver&apos;s work and the drag losses (off by more than %2% of the run&apos;s largest energy), so the motion shown is the method&apos;s error, not the chain&apos;s. For the true motion press Stop, choose &quot;RK4&quot; or a smaller step, then Start.</source>
-        <translation>Imprécis depuis %1 s&#xa0;: l’énergie de la chaîne ne correspond plus au travail de l’excitateur et aux pertes par frottement (écart de plus de %2&#xa0;% de la plus grande énergie de la simulation), le mouvement affiché est donc l’erreur de la méthode, non celui de la chaîne. Pour le mouvement réel, appuyez sur «&#xa0;Stop&#xa0;», choisissez «&#xa0;RK4&#xa0;» ou un pas d’intégration plus petit, puis «&#xa0;Start&#xa0;».</translation>
+        <translation>Imprécis depuis %1 s&#xa0;: l’énergie de la chaîne ne correspond plus au travail de l’excitateur et aux pertes par frottement (écart de plus de %2&#xa0;% de la plus grande énergie de la simulation), le mouvement affiché est donc l’erreur de la méthode, non celui de la chaîne. Pour le mouvement réel, appuyez sur «&#xa0;Stop&#xa0;», choisissez «&#xa0;RK4&#xa0;» ou un pas d’intégration plus petit, puis appuyez sur «&#xa0;Start&#xa0;».</translation>
     </message>
     <message>
         <source>Inaccurate since %1 s: the chain&apos;s energy no longer matches the driver&apos;s work and the drag losses (off by more than %2% of the run&apos;s largest energy), so the motion shown is the method&apos;s error, not the chain&apos;s. For the true motion press Stop, choose &quot;Double&quot; precision or a smaller step, then Start.</source>
-        <translation>Imprécis depuis %1 s&#xa0;: l’énergie de la chaîne ne correspond plus au travail de l’excitateur et aux pertes par frottement (écart de plus de %2&#xa0;% de la plus grande énergie de la simulation), le mouvement affiché est donc l’erreur de la méthode, non celui de la chaîne. Pour le mouvement réel, appuyez sur «&#xa0;Stop&#xa0;», choisissez la précision «&#xa0;Double&#xa0;» ou un pas d’intégration plus petit, puis «&#xa0;Start&#xa0;».</translation>
+        <translation>Imprécis depuis %1 s&#xa0;: l’énergie de la chaîne ne correspond plus au travail de l’excitateur et aux pertes par frottement (écart de plus de %2&#xa0;% de la plus grande énergie de la simulation), le mouvement affiché est donc l’erreur de la méthode, non celui de la chaîne. Pour le mouvement réel, appuyez sur «&#xa0;Stop&#xa0;», choisissez la précision «&#xa0;Double&#xa0;» ou un pas d’intégration plus petit, puis appuyez sur «&#xa0;Start&#xa0;».</translation>
     </message>
     <message>
         <source>Inaccurate since %1 s: the chain&apos;s energy no longer matches the driver&apos;s work and the drag losses (off by more than %2% of the run&apos;s largest energy), so the motion shown is the method&apos;s error, not the chain&apos;s. For the true motion press Stop, choose a smaller step, then Start.</source>
-        <translation>Imprécis depuis %1 s&#xa0;: l’énergie de la chaîne ne correspond plus au travail de l’excitateur et aux pertes par frottement (écart de plus de %2&#xa0;% de la plus grande énergie de la simulation), le mouvement affiché est donc l’erreur de la méthode, non celui de la chaîne. Pour le mouvement réel, appuyez sur «&#xa0;Stop&#xa0;», choisissez un pas d’intégration plus petit, puis «&#xa0;Start&#xa0;».</translation>
+        <translation>Imprécis depuis %1 s&#xa0;: l’énergie de la chaîne ne correspond plus au travail de l’excitateur et aux pertes par frottement (écart de plus de %2&#xa0;% de la plus grande énergie de la simulation), le mouvement affiché est donc l’erreur de la méthode, non celui de la chaîne. Pour le mouvement réel, appuyez sur «&#xa0;Stop&#xa0;», choisissez un pas d’intégration plus petit, puis appuyez sur «&#xa0;Start&#xa0;».</translation>
     </message>
     <message>
         <source>Nothing moves: the chain hangs straight and the driver stands still. Drag a node with the mouse while stopped, excite a mode in the analysis view (F2) or set the driver&apos;s amplitude, then Start.</source>
-        <translation>Rien ne bouge&#xa0;: la chaîne pend droite et l’excitateur est immobile. À l’arrêt, déplacez un nœud avec la souris, excitez un mode propre dans la vue d’analyse (F2) ou réglez l’amplitude de l’excitateur, puis «&#xa0;Start&#xa0;».</translation>
+        <translation>Rien ne bouge&#xa0;: la chaîne pend droite et l’excitateur est immobile. À l’arrêt, déplacez un nœud avec la souris, excitez un mode propre dans la vue d’analyse (F2) ou réglez l’amplitude de l’excitateur, puis appuyez sur «&#xa0;Start&#xa0;».</translation>
     </message>
 </context>
 <context>
