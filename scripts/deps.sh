@@ -2,12 +2,14 @@
 # packages is missing on a Debian or Ubuntu machine. Installs nothing when all are present.
 
 # What building and running the program needs (./run.sh). make for CMake's default generator, which
-# the cmake package only recommends.
+# the cmake package only recommends. The translations: Qt's LinguistTools CMake package, lupdate and
+# lrelease to compile them, and Qt's own translations that the program loads beside its own.
 ZV_BUILD_PACKAGES=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev
   libeigen3-dev qt6-charts-dev
   qt6-svg-dev librsvg2-bin
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # What the test suites need besides (./test.sh): GoogleTest, and X11 to watch the installed
 # program's window. Tests draw with Mesa's software OpenGL on a virtual X server. The packaging

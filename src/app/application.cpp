@@ -2,16 +2,22 @@
 
 #include <utility>
 
+#include <QLocale>
 #include <QThread>
 
+#include "app/ui_language.h"
 #include "desktop/app_icon.h"
 #include "run/rethrow_on_gui_thread.h"
 #include "zv/version.h"
 
 namespace zv {
 
+// QLocale::system() reads the user's languages from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
 Application::Application(int& argc, char** argv, RunDriver::Options options)
-    : QApplication(argc, argv), mainWindow(std::move(options)) {
+    : QApplication(argc, argv),
+      uiLanguage(
+          installTranslations(QLocale::system().uiLanguages(), programTranslator, qtTranslator)),
+      mainWindow(std::move(options)) {
     setApplicationVersion(QString::fromUtf8(VERSION));
     // Task switchers match the window to its desktop entry, and so to the entry's name and icon.
     setDesktopFileName(QString::fromUtf8(APP_ID));

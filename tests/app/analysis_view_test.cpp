@@ -808,16 +808,16 @@ private slots:
                                        : static_cast<QWidget*>(w.modeList());
         part->setFocus();
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), part, TIMEOUT_MS);
-        const double scale = w.canvas->driver().timeScale();
+        const double scale = w.run->timeScale();
 
         QTest::keyClick(w.dock->windowHandle(), Qt::Key_Space);
-        QTRY_VERIFY_WITH_TIMEOUT(w.canvas->running(), TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(w.run->running(), TIMEOUT_MS);
         QTest::keyClick(w.dock->windowHandle(), Qt::Key_BracketRight);
-        QTRY_COMPARE_WITH_TIMEOUT(w.canvas->driver().timeScale(), 2 * scale, TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(w.run->timeScale(), 2 * scale, TIMEOUT_MS);
         QTest::keyClick(w.dock->windowHandle(), Qt::Key_BracketLeft);
-        QTRY_COMPARE_WITH_TIMEOUT(w.canvas->driver().timeScale(), scale, TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(w.run->timeScale(), scale, TIMEOUT_MS);
         QTest::keyClick(w.dock->windowHandle(), Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.canvas->running(), TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.run->running(), TIMEOUT_MS);
         QTest::keyClick(w.dock->windowHandle(), Qt::Key_F2);
         QTRY_VERIFY_WITH_TIMEOUT(w.dock->isHidden(), TIMEOUT_MS);
         QVERIFY(!w.analysisButton->isChecked());

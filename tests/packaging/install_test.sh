@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix as `cmake --install` does for a user, then checks what
 # lands where, that the desktop entry and the metainfo pass their validators and agree with each
-# other and with the build's name, id and version.
-# Usage: install_test.sh BUILD-DIR APP-ID VERSION PACKAGE-NAME "PNG-SIZES"
+# other and with the build's name, id and version, and that both speak every language the program
+# is translated into.
+# Usage: install_test.sh BUILD-DIR APP-ID VERSION PACKAGE-NAME "PNG-SIZES" "LANGUAGES"
 set -euo pipefail
-build=$1 app_id=$2 version=$3 package=$4 png_sizes=$5
+build=$1 app_id=$2 version=$3 package=$4 png_sizes=$5 languages=$6
 
 fail() {
     echo "install_test: $*" >&2
@@ -74,6 +75,17 @@ grep -q "<release version=\"$version\"" "$metainfo" ||
     fail "the metainfo lists no release $version"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
+
+# What a menu and a software centre show, in each language.
+for language in $languages; do
+    for key in Name GenericName Comment; do
+        [ -n "$(entry "$key\\[$language\\]")" ] || fail "the entry has no $key[$language]"
+    done
+    for element in name summary p li; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+            fail "the metainfo has no <$element xml:lang=\"$language\">"
+    done
+done
 
 # PNG width and height, big-endian in the header chunk at bytes 16 to 23.
 for size in $png_sizes; do
