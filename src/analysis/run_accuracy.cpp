@@ -48,6 +48,21 @@ bool RunAccuracy::snapshot(Snapshot& out) const {
     return true;
 }
 
+const RunAccuracy::Snapshot& RunAccuracy::latest(Snapshot& out) const {
+    std::lock_guard lock(mutex);
+    if (out.version != published.version) {
+        out.version = published.version;
+        out.runs = published.runs;
+        out.truth = published.truth;
+        out.referenceStep = published.referenceStep;
+        out.referenceTime = published.referenceTime;
+        out.waiting = published.waiting;
+        out.hasSample = published.hasSample;
+        out.latest = published.latest;
+    }
+    return out;
+}
+
 void RunAccuracy::runStarted(const RunSetup& setup) {
     std::unique_lock lock(mutex);
     stopReference(lock);

@@ -90,6 +90,8 @@ public:
 
     // Fills out unless out.version is already current; returns whether it changed out.
     bool snapshot(Snapshot& out) const;
+    // The same without the history, for a glance at the latest error; returns out.
+    const Snapshot& latest(Snapshot& out) const;
 
     void runStarted(const RunSetup& setup) override;
     void stateShown(double t, const std::vector<double>& state) override;

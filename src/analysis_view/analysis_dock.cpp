@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 
+#include "analysis_view/accuracy_page.h"
+#include "analysis_view/accuracy_text.h"
 #include "analysis_view/analysis_text.h"
 #include "analysis_view/energy_chart.h"
 #include "analysis_view/mode_bars.h"
@@ -86,6 +89,15 @@ AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength
     pages->addTab(content, "Modes and energy");
     responses = new ResponsePage;
     pages->addTab(responses, "Response");
+    accuracy = new AccuracyPage;
+    // Its two charts and their texts are taller than the other pages: they scroll rather than
+    // raise the dock's minimum height past the window's.
+    auto* accuracyScroll = new QScrollArea;
+    accuracyScroll->setWidget(accuracy);
+    accuracyScroll->setWidgetResizable(true);
+    accuracyScroll->setFrameShape(QFrame::NoFrame);
+    accuracyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pages->addTab(accuracyScroll, tr("Accuracy"));
     setWidget(pages);
     setMinimumWidth(360);
 
@@ -99,11 +111,14 @@ AnalysisDock::AnalysisDock(Canvas& canvas, int segmentCount, float segmentLength
     showModeEnergies();
     canvas.addRunListener(&analysis);
     canvas.addRunListener(&responses->motionTrace());
+    canvas.addRunListener(&accuracy->runAccuracy());
+    showError();
 }
 
 AnalysisDock::~AnalysisDock() {
     canvas.removeRunListener(&analysis);
     canvas.removeRunListener(&responses->motionTrace());
+    canvas.removeRunListener(&accuracy->runAccuracy());
 }
 
 void AnalysisDock::setVisible(bool visible) {
@@ -141,7 +156,9 @@ void AnalysisDock::setRunActive(bool active) {
     runActive = active;
     exciteButton->setEnabled(!active);
     responses->setRunActive(active);
+    accuracy->setRunActive(active);
     showCaption();
+    showError();
 }
 
 void AnalysisDock::exciteChosenMode() {
@@ -171,6 +188,7 @@ void AnalysisDock::updateModes() {
 }
 
 void AnalysisDock::refresh() {
+    showError();
     if (!analysis.snapshot(snapshot)) {
         return;
     }
@@ -198,6 +216,17 @@ void AnalysisDock::showModeEnergies() {
 void AnalysisDock::showCaption() {
     caption->setText(
         AnalysisText::runCaption(runActive, snapshot.hasSamples, snapshot.current.time));
+}
+
+void AnalysisDock::showError() {
+    // In the title bar, which every page shows and which takes no room of the pages.
+    const RunAccuracy::Snapshot& s = accuracy->runAccuracy().latest(errorShown);
+    const QString title = s.hasSample
+                              ? tr("Analysis — error %1 m").arg(AccuracyText::power(s.latest.error))
+                              : QStringLiteral("Analysis");
+    if (title != windowTitle()) {
+        setWindowTitle(title);
+    }
 }
 
 }  // namespace zv

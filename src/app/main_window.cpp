@@ -1,11 +1,13 @@
 #include "app/main_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
 
+#include "analysis_view/accuracy_page.h"
 #include "analysis_view/response_page.h"
 #include "app/help_window.h"
 #include "zv/version.h"
@@ -34,6 +36,7 @@ void MainWindow::wireAnalysis() {
     Interface& panel = centralWidget.controls();
     Canvas& canvas = centralWidget.view();
     analysisDock.responsePage().follow(panel);
+    followSetupOnAccuracy();
     connect(&panel, &Interface::segmentCountChanged, &analysisDock, &AnalysisDock::setSegmentCount);
     connect(&panel, &Interface::segmentLengthChanged, &analysisDock,
             &AnalysisDock::setSegmentLength);
@@ -57,6 +60,46 @@ void MainWindow::wireAnalysis() {
     connect(&analysisDock, &AnalysisDock::shownChanged, &panel, &Interface::setAnalysisChecked);
     // Floating, the dock leaves the window its room; docked again, it needs it.
     connect(&analysisDock, &QDockWidget::topLevelChanged, this, [this] { fitMinimumWidth(); });
+}
+
+void MainWindow::followSetupOnAccuracy() {
+    Interface& panel = centralWidget.controls();
+    Canvas& canvas = centralWidget.view();
+    AccuracyPage& page = analysisDock.accuracyPage();
+    const auto handOver = [&panel, &canvas, &page] {
+        const RunSetup run = panel.setup();
+        Setup s;
+        s.segmentCount = run.chain.segmentCount;
+        s.segmentLength = static_cast<float>(run.chain.segmentLength);
+        s.nodeMass = static_cast<float>(run.chain.nodeMass);
+        s.nodeRadius = static_cast<float>(run.chain.nodeRadius);
+        s.angFrequency = static_cast<float>(run.chain.angFrequency);
+        s.amplitude = static_cast<float>(run.chain.amplitude);
+        s.viscosity = static_cast<float>(run.chain.viscosity);
+        s.density = static_cast<float>(run.chain.density);
+        s.method = run.integratorKind == 1 ? Method::RK4 : Method::Euler;
+        s.precision = run.precisionKind == 1 ? Precision::Double : Precision::Float;
+        s.stepExp = static_cast<int>(std::lround(-std::log2(run.step)));
+        s.deflections = canvas.setupDeflections();
+        // The canvas follows the panel's count through its own connection, which may come
+        // after this one: the shape then still has the old count's nodes.
+        s.deflections.resize(static_cast<std::size_t>(s.segmentCount) + 1, 0.0f);
+        page.setSetup(s);
+    };
+    for (const auto signal :
+         {&Interface::segmentLengthChanged, &Interface::nodeMassChanged,
+          &Interface::nodeRadiusChanged, &Interface::angFrequencyChanged,
+          &Interface::amplitudeChanged, &Interface::viscosityChanged, &Interface::densityChanged}) {
+        connect(&panel, signal, &page, handOver);
+    }
+    connect(&panel, &Interface::segmentCountChanged, &page, handOver);
+    connect(&panel, &Interface::integratorChanged, &page, handOver);
+    connect(&panel, &Interface::precisionChanged, &page, handOver);
+    connect(&panel, &Interface::stepChanged, &page, handOver);
+    // A run's start takes the shape as it is; Compute asks for it, as the shape tells no one.
+    connect(&canvas.driver(), &RunDriver::runChanged, &page, handOver);
+    connect(&page, &AccuracyPage::setupWanted, &page, handOver);
+    handOver();
 }
 
 void MainWindow::keepCentralWidth(int centralWidthBefore) {

@@ -27,6 +27,9 @@ public:
 private:
     // Connects the analysis view to the panel, the canvas and the window.
     void wireAnalysis();
+    // The accuracy page's set-up, from the panel's inputs and the canvas's starting shape: the one
+    // place that hands it over.
+    void followSetupOnAccuracy();
     // After the dock came or went: the window's width becomes the central widget's former
     // width and the dock's room, within the window's minimum and the screen's available area.
     void keepCentralWidth(int centralWidthBefore);

@@ -105,6 +105,8 @@ public:
     // Sets the deflection of every node of the set-up chain, anchor first, in m. Ignored during
     // a run; throws std::invalid_argument unless there is one value per node.
     void setSetupDeflections(const std::vector<float>& deflections);
+    // The set-up chain's deflections, anchor first, in m.
+    std::vector<float> setupDeflections() const { return setupChain().deflections; }
 
     static constexpr float RANGE_CHAIN_LENGTHS = RunDriver::RANGE_CHAIN_LENGTHS;
 
