@@ -156,7 +156,9 @@ void ConvergenceChart::redraw() {
     std::array<QList<QPointF>, SERIES_COUNT> measured;
     QList<QPointF> divergedPoints;
     QList<QPointF> currentPoints;
-    // The coarsest measured double-precision point of Euler and of RK4 anchors each guide.
+    // A measured double-precision point anchors each guide where the method's order shows
+    // best: Euler's finest, far from its stability limit, and RK4's coarsest, far above the
+    // rounding that its finest steps reach.
     const ConvergenceStudy::Entry* anchors[2] = {nullptr, nullptr};
     for (const ConvergenceStudy::Entry& e : entries) {
         const int series = 2 * e.integratorKind + e.precisionKind;
@@ -169,7 +171,8 @@ void ConvergenceChart::redraw() {
             const QPointF p(e.step, std::max(e.error, bottom));
             measured[series].append(p);
             if (e.precisionKind == 1 &&
-                (!anchors[e.integratorKind] || anchors[e.integratorKind]->step < e.step)) {
+                (!anchors[e.integratorKind] ||
+                 (e.integratorKind == 0) == (e.step < anchors[e.integratorKind]->step))) {
                 anchors[e.integratorKind] = &e;
             }
         }

@@ -1,11 +1,11 @@
 #pragma once
 // How each method's error falls with the step, drawn with Qt Charts on log-log axes: the error at
 // the end of the run for each step, one series per method and precision (Euler and RK4, each in
-// float and double) with a marker shape of its own; the diverged entries apart, along the top
-// edge, in grey crosses; guide lines of slope 1 and 4 (an error ∝ h and ∝ h⁴) through the
-// coarsest measured double-precision point of Euler and of RK4; and the current choice of method,
-// precision and step ringed, with a dashed line at its step. GUI thread only; the series and
-// axes are owned by the chart, the chart by the view.
+// float and double) with a marker shape of its own; the diverged entries apart, in grey diamonds
+// in a row of their own above every measured point; guide lines of slope 1 and 4 (an error ∝ h
+// and ∝ h⁴) through the finest measured double-precision point of Euler and the coarsest of RK4;
+// and the current choice of method, precision and step ringed, with a dashed line at its step.
+// GUI thread only; the series and axes are owned by the chart, the chart by the view.
 
 #include <QChartView>
 #include <QColor>

@@ -35,7 +35,7 @@ constexpr double NAN_ = std::numeric_limits<double>::quiet_NaN();
 constexpr double INF = std::numeric_limits<double>::infinity();
 
 // A table as ConvergenceStudy lays it out: error = c·h^order for each series, Euler diverged at
-// the steps coarser than 2^-divergedBelow, entries left pending from 2^-pendingFrom on.
+// every step up to 2^-eulerDivergedUpTo, entries left pending from 2^-pendingFrom on.
 std::vector<Entry> table(int eulerDivergedUpTo, int pendingFrom) {
     std::vector<Entry> entries(ConvergenceStudy::ENTRY_COUNT);
     for (int kind = 0; kind < 2; ++kind) {
@@ -71,15 +71,17 @@ const Entry* entryAt(const std::vector<Entry>& entries, int kind, int precision,
     return &entries[ConvergenceStudy::entryIndex(kind, precision, exponent)];
 }
 
-// The coarsest measured double-precision entry of a method, which its guide passes through.
+// The measured double-precision entry that a method's guide passes through: Euler's finest,
+// RK4's coarsest.
 const Entry* anchorOf(const std::vector<Entry>& entries, int kind) {
+    const Entry* anchor = nullptr;
     for (int e = ConvergenceStudy::COARSEST_EXPONENT; e <= ConvergenceStudy::FINEST_EXPONENT; ++e) {
         const Entry* entry = entryAt(entries, kind, 1, e);
-        if (entry->status == Status::Measured) {
-            return entry;
+        if (entry->status == Status::Measured && (kind == 0 || anchor == nullptr)) {
+            anchor = entry;
         }
     }
-    return nullptr;
+    return anchor;
 }
 
 // The chart draws against the range its axis shows: the axis's ends at the plot area's edges.
