@@ -31,8 +31,16 @@ void lowerThisThreadsPriority() {
 RunAccuracy::RunAccuracy(Priority priority) : priority(priority) {}
 
 RunAccuracy::~RunAccuracy() {
-    std::unique_lock lock(mutex);
-    stopReference(lock);
+    std::vector<Reference> ending;
+    {
+        std::lock_guard lock(mutex);
+        retireReferenceLocked();
+        ending = std::move(retired);
+    }
+    wake.notify_all();
+    for (Reference& r : ending) {
+        r.thread.join();
+    }
 }
 
 double RunAccuracy::referenceStep(double runStep) {
@@ -64,8 +72,9 @@ const RunAccuracy::Snapshot& RunAccuracy::latest(Snapshot& out) const {
 }
 
 void RunAccuracy::runStarted(const RunSetup& setup) {
-    std::unique_lock lock(mutex);
-    stopReference(lock);
+    std::lock_guard lock(mutex);
+    retireReferenceLocked();
+    wake.notify_all();
     exact.reset();
     pending.clear();
     const ChainParameters& chain = setup.chain;
@@ -105,8 +114,13 @@ void RunAccuracy::runStarted(const RunSetup& setup) {
         const double step = referenceStep(setup.step);
         published.truth = Truth::Reference;
         published.referenceStep = step;
-        stopping.store(false);
-        reference = std::thread([this, setup, step] { integrateReference(setup, step); });
+        reference.stop = std::make_shared<std::atomic<bool>>(false);
+        reference.ended = std::make_shared<std::atomic<bool>>(false);
+        reference.thread =
+            std::thread([this, setup, step, stop = reference.stop, ended = reference.ended] {
+                integrateReference(setup, step, *stop);
+                ended->store(true);
+            });
     }
 }
 
@@ -150,19 +164,22 @@ void RunAccuracy::record(double t, const double* state, std::size_t size) {
     wake.notify_one();
 }
 
-void RunAccuracy::stopReference(std::unique_lock<std::mutex>& lock) {
-    if (!reference.joinable()) {
-        return;
+void RunAccuracy::retireReferenceLocked() {
+    std::erase_if(retired, [](Reference& r) {
+        if (!r.ended->load()) {
+            return false;
+        }
+        r.thread.join();
+        return true;
+    });
+    if (reference.thread.joinable()) {
+        reference.stop->store(true);
+        retired.push_back(std::move(reference));
+        reference = Reference{};
     }
-    stopping.store(true);
-    wake.notify_all();
-    std::thread ending = std::move(reference);
-    lock.unlock();
-    ending.join();
-    lock.lock();
 }
 
-void RunAccuracy::integrateReference(RunSetup setup, double step) {
+void RunAccuracy::integrateReference(RunSetup setup, double step, const std::atomic<bool>& stop) {
     if (priority == Priority::Lowest) {
         lowerThisThreadsPriority();
     }
@@ -176,8 +193,8 @@ void RunAccuracy::integrateReference(RunSetup setup, double step) {
     long done = 0;
     std::unique_lock lock(mutex);
     for (;;) {
-        wake.wait(lock, [this] { return stopping.load() || !pending.empty(); });
-        if (stopping.load()) {
+        wake.wait(lock, [this, &stop] { return stop.load() || !pending.empty(); });
+        if (stop.load()) {
             return;
         }
         const long target = pending.front().steps;
@@ -187,13 +204,13 @@ void RunAccuracy::integrateReference(RunSetup setup, double step) {
             for (; done < until; ++done) {
                 integrator.advance(point, f);
             }
-            if (stopping.load(std::memory_order_relaxed)) {
+            if (stop.load(std::memory_order_relaxed)) {
                 return;
             }
         }
         const std::vector<double> truth(point.y.begin() + 1, point.y.begin() + width);
         lock.lock();
-        if (stopping.load()) {
+        if (stop.load()) {
             return;
         }
         // The entries at the time reached; an entry thinned away meanwhile is simply gone.

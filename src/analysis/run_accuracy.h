@@ -24,9 +24,12 @@
 //   it for its copy (and, with density 0, the exact evaluation); the reference thread takes it
 //   only to take its next target time and to publish a comparison, never while integrating, so
 //   the tick never waits for the reference.
-// - runStarted stops the previous run's reference thread and joins it: the thread checks its
-//   stop flag every CHECK_STEPS steps (about a millisecond at 128 segments), so that is short.
-//   The destructor does the same.
+// - runStarted stops the previous run's reference thread without waiting for it: each thread
+//   has a stop flag of its own, set under mutex, and checks it under mutex before it touches
+//   anything of the run's and every CHECK_STEPS steps while integrating, so a stopped thread
+//   winds down on its own, whenever its low priority lets it, and never sees the next run's
+//   states. It is joined at a later start once it has ended, or by the destructor, which stops
+//   and joins every thread.
 
 #include <atomic>
 #include <condition_variable>
@@ -105,10 +108,18 @@ private:
 
     // The tick's part, whatever else the listener interface hands it: the time and the state.
     void record(double t, const double* state, std::size_t size);
-    // Under mutex: stops and joins the reference thread; the lock is released while joining.
-    void stopReference(std::unique_lock<std::mutex>& lock);
+    // A reference thread and what it shares with the listener.
+    struct Reference {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> stop;   // set under mutex
+        std::shared_ptr<std::atomic<bool>> ended;  // the thread's last act: joining it is quick
+    };
+
+    // Under mutex: stops the current reference thread and joins those stopped before that have
+    // ended.
+    void retireReferenceLocked();
     // The reference thread's loop.
-    void integrateReference(RunSetup setup, double step);
+    void integrateReference(RunSetup setup, double step, const std::atomic<bool>& stop);
     // Under mutex: the sample of deflections against truth (both nodes 1 … n) at t.
     void compareLocked(double t, const std::vector<double>& deflections,
                        const std::vector<double>& truth);
@@ -116,9 +127,9 @@ private:
     const Priority priority;
 
     mutable std::mutex mutex;
-    std::condition_variable wake;        // the reference thread waits on it for a target or stop
-    std::atomic<bool> stopping = false;  // read by the reference thread between steps
-    std::thread reference;
+    std::condition_variable wake;    // the reference thread waits on it for a target or its stop
+    Reference reference;             // the current run's, if any
+    std::vector<Reference> retired;  // stopped, perhaps still winding down
     std::unique_ptr<const ExactMotion> exact;
     double anchorStart = 0;
     int segments = 0;

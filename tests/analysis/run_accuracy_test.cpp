@@ -227,8 +227,8 @@ TEST(RunAccuracyTest, HistoryStaysBoundedOverALongRunAndBeginsAnewAtAStart) {
 }
 
 // The tick only queues what it shows: a state far beyond what the reference can reach soon
-// returns at once, waits, and a fresh start and the destructor stop the reference without
-// waiting for it to get there.
+// returns at once and waits; a fresh start and the destructor stop the reference without
+// waiting for it to get there, and the next run's reference sees nothing of the last run's.
 TEST(RunAccuracyTest, TheTickNeverWaitsForAReferenceFarBehind) {
     Case c = CASES[3];
     c.segments = 128;
@@ -246,6 +246,18 @@ TEST(RunAccuracyTest, TheTickNeverWaitsForAReferenceFarBehind) {
     EXPECT_EQ(s.referenceStep, std::ldexp(1.0, -16));
     EXPECT_EQ(s.waiting, 2u);
     EXPECT_FALSE(s.hasSample);
+    // The next run's reference starts at once and compares that run's states alone, while the
+    // stopped one may still be winding down.
+    const zv::RunSetup next = setupOf(CASES[3], 1, 1.0 / 32);
+    auto restart = std::async(std::launch::async, [&] { run(*accuracy, next, 1.0, 2); });
+    ASSERT_EQ(restart.wait_for(GENEROUS), std::future_status::ready);
+    s = settled(*accuracy, 1.0);
+    EXPECT_EQ(s.waiting, 0u);
+    ASSERT_EQ(s.history.size(), 16u);
+    EXPECT_EQ(s.history.back().time, 1.0);
+    for (const RunAccuracy::Sample& sample : s.history) {
+        EXPECT_LT(sample.error, 1e-3);
+    }
     auto stop = std::async(std::launch::async, [&] {
         accuracy->runStarted(setup);
         accuracy->stateShown(1e5, setup.initialState);

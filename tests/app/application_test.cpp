@@ -182,8 +182,8 @@ private slots:
 
     // In the central widget alone each panel signal of the run reaches exactly one canvas
     // slot; in the window the analysis view follows the chain's count and length and the
-    // "Analysis" button, and its response page every input. Whether a run is active the view
-    // and its pages hear from the run itself, beside the canvas.
+    // "Analysis" button, and its response and accuracy pages every input. Whether a run is
+    // active the view and its pages hear from the run itself, beside the canvas.
     void everyPanelSignalReachesExactlyOneCanvasSlot() {
         zv::CentralWidget central;
         const zv::Interface* panel = central.findChild<zv::Interface*>();
@@ -207,17 +207,21 @@ private slots:
             const bool toResponse = signature != "analysisToggled(bool)" &&
                                     signature != "pause()" && signature != "start()" &&
                                     signature != "stop()";
+            // The accuracy page takes the same set-up as the response page.
+            const bool toAccuracy = toResponse;
             // "2" marks a signal in the text form that receivers() takes.
             QCOMPARE(SignalReceivers::count(*panel, "2" + signature), toCanvas ? 1 : 0);
             QCOMPARE(SignalReceivers::count(*windowPanel, "2" + signature),
-                     int(toCanvas) + int(toAnalysis) + int(toResponse));
+                     int(toCanvas) + int(toAnalysis) + int(toResponse) + int(toAccuracy));
         }
         QCOMPARE(signalCount, 15);
         const auto* centralCanvas = central.findChild<zv::Canvas*>();
         const auto* windowCanvas = mainWindow()->findChild<zv::Canvas*>();
         QVERIFY(centralCanvas != nullptr && windowCanvas != nullptr);
         QCOMPARE(SignalReceivers::count(centralCanvas->driver(), "2runChanged()"), 1);
-        QCOMPARE(SignalReceivers::count(windowCanvas->driver(), "2runChanged()"), 2);
+        // The canvas, the view, and the accuracy page's set-up, which takes the starting shape
+        // at a start.
+        QCOMPARE(SignalReceivers::count(windowCanvas->driver(), "2runChanged()"), 3);
     }
 
     // Built and wired but never shown: the broadcast has already replaced the model's defaults.
