@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -12,6 +13,8 @@
 #include <initializer_list>
 #include <memory>
 
+#include "analysis_view/accuracy_page.h"
+#include "analysis_view/accuracy_text.h"
 #include "analysis_view/analysis_text.h"
 #include "analysis_view/control_keys.h"
 #include "analysis_view/energy_chart.h"
@@ -89,6 +92,15 @@ AnalysisDock::AnalysisDock(RunDriver& run, SetupModel& model, QWidget* parent)
     pages->addTab(content, "Modes and energy");
     responses = new ResponsePage;
     pages->addTab(responses, "Response");
+    accuracy = new AccuracyPage;
+    // Its two charts and their texts are taller than the other pages: they scroll rather than
+    // raise the dock's minimum height past the window's.
+    auto* accuracyScroll = new QScrollArea;
+    accuracyScroll->setWidget(accuracy);
+    accuracyScroll->setWidgetResizable(true);
+    accuracyScroll->setFrameShape(QFrame::NoFrame);
+    accuracyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pages->addTab(accuracyScroll, tr("Accuracy"));
     setWidget(pages);
     setMinimumWidth(360);
     // The keyboard reaches every control, page by page: the page's tab (the arrows change the
@@ -109,14 +121,18 @@ AnalysisDock::AnalysisDock(RunDriver& run, SetupModel& model, QWidget* parent)
     updateModes();
     showModeEnergies();
     responses->follow(model);
+    accuracy->follow(model);
     connect(&model, &SetupModel::changed, this, &AnalysisDock::followSetup);
     run.addRunListener(&analysis);
     run.addRunListener(&responses->motionTrace());
+    run.addRunListener(&accuracy->runAccuracy());
+    showError();
 }
 
 AnalysisDock::~AnalysisDock() {
     run.removeRunListener(&analysis);
     run.removeRunListener(&responses->motionTrace());
+    run.removeRunListener(&accuracy->runAccuracy());
 }
 
 void AnalysisDock::setVisible(bool visible) {
@@ -158,7 +174,9 @@ void AnalysisDock::setRunActive(bool active) {
     runActive = active;
     exciteButton->setEnabled(!active);
     responses->setRunActive(active);
+    accuracy->setRunActive(active);
     showCaption();
+    showError();
 }
 
 void AnalysisDock::exciteChosenMode() {
@@ -188,6 +206,7 @@ void AnalysisDock::updateModes() {
 }
 
 void AnalysisDock::refresh() {
+    showError();
     if (!analysis.snapshot(snapshot)) {
         return;
     }
@@ -215,6 +234,17 @@ void AnalysisDock::showModeEnergies() {
 void AnalysisDock::showCaption() {
     caption->setText(
         AnalysisText::runCaption(runActive, snapshot.hasSamples, snapshot.current.time));
+}
+
+void AnalysisDock::showError() {
+    // In the title bar, which every page shows and which takes no room of the pages.
+    const RunAccuracy::Snapshot& s = accuracy->runAccuracy().latest(errorShown);
+    const QString title = s.hasSample
+                              ? tr("Analysis — error %1 m").arg(AccuracyText::power(s.latest.error))
+                              : QStringLiteral("Analysis");
+    if (title != windowTitle()) {
+        setWindowTitle(title);
+    }
 }
 
 }  // namespace zv

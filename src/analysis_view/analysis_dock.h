@@ -3,7 +3,8 @@
 // frequencies, a button that sets the set-up chain to a chosen mode's shape, and, live during a
 // run, the energies against run time, their current values and the energy per mode. A second
 // tab holds the "Response" page (ResponsePage), whose motion trace the dock registers with the
-// run beside its own analysis.
+// run beside its own analysis, a third the "Accuracy" page (AccuracyPage), whose run accuracy it
+// registers too; the dock's title shows the run's latest error at a glance.
 //
 // The energies come from a RunAnalysis that the dock registers with the RunDriver: it computes on
 // the updater thread from the states the tick shows, and the dock pulls a snapshot of it at the
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include "analysis/normal_modes.h"
+#include "analysis/run_accuracy.h"
 #include "analysis/run_analysis.h"
 #include "run/run_driver.h"
 #include "run/setup_model.h"
@@ -35,6 +37,7 @@ class QPushButton;
 
 namespace zv {
 
+class AccuracyPage;
 class EnergyChart;
 class ModeBars;
 class ResponsePage;
@@ -57,6 +60,8 @@ public:
     const RunAnalysis& runAnalysis() const { return analysis; }
     // The "Response" page, beside the modes and energies.
     ResponsePage& responsePage() const { return *responses; }
+    // The "Accuracy" page, whose run accuracy the dock registers with the run too.
+    AccuracyPage& accuracyPage() const { return *accuracy; }
 
 public slots:
     void setRunActive(bool active);
@@ -78,6 +83,8 @@ private:
     void showModeEnergies();
     // Whose numbers are shown: this run's, the last run's, or none yet.
     void showCaption();
+    // The run's error at a glance, in the dock's title.
+    void showError();
 
     RunDriver& run;
     SetupModel& model;
@@ -95,6 +102,8 @@ private:
     std::vector<QLabel*> valueLabels;  // one per chart series
     ModeBars* modeBars;
     ResponsePage* responses;
+    AccuracyPage* accuracy;
+    RunAccuracy::Snapshot errorShown;
 };
 
 }  // namespace zv

@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "analysis/convergence_study.h"
 #include "analysis/motion_trace.h"
 #include "analysis/normal_modes.h"
 #include "analysis/response_measurement.h"
+#include "analysis/run_accuracy.h"
 #include "analysis_view/energy_chart.h"
 #include "analysis_view/response_page.h"
 #include "panel/input_descriptions.h"
@@ -404,12 +406,45 @@ QString analysisPart() {
              .arg(escaped(RunNotices::speed(RunDriver::SLOWEST)),
                   escaped(RunNotices::speed(RunDriver::FASTEST)))},
     });
+    const QString accuracy = table({
+        {QStringLiteral("Error chart"),
+         QStringLiteral("Live during a run, the largest node error of the states shown against "
+                        "run time, in m, and relative to the chain's largest deflection so far. "
+                        "Without density the chain is linear and the run is compared with its "
+                        "exact motion; with density there is no closed form, and the run is "
+                        "compared with a reference integration of the same run, RK4 in double "
+                        "at 2<sup>&minus;%1</sup> s or a %2th of the run's step if finer, on a "
+                        "low-priority thread that may fall behind a large chain and catches up "
+                        "when the run pauses or ends. The line above the chart says which.")
+             .arg(RunAccuracy::REFERENCE_EXPONENT)
+             .arg(RunAccuracy::REFERENCE_DIVISOR)},
+        {QStringLiteral("Convergence chart"),
+         QStringLiteral("Each method's and precision's error at the end of the chosen run time "
+                        "(%1 s unless changed) against the step, on log-log axes, for the "
+                        "set-up chain. An error that falls as the step to the power p is a line "
+                        "of slope p: Euler follows the guide of slope 1, RK4 the guide of slope "
+                        "4. Float stops improving where its rounding takes over: every step "
+                        "rounds the state to about 7 digits, and more, smaller steps add up "
+                        "more of it, so its error levels off and then grows while Double's "
+                        "goes on falling. Grey diamonds mark steps at which Euler diverges; a "
+                        "red ring the panel's method, precision and step.")
+             .arg(number(ConvergenceStudy::DEFAULT_RUN_TIME))},
+        {QStringLiteral("Compute, Cancel"),
+         QStringLiteral("Compute integrates the set-up chain at every method, precision and "
+                        "step on every core at the lowest priority, adding each point as it "
+                        "arrives; a bar counts them and Cancel stops at once. A change of the "
+                        "chain or its starting shape clears the chart.")},
+        {QStringLiteral("Error in the title"),
+         QStringLiteral("The dock's title shows the run's latest error, &quot;Analysis &mdash; "
+                        "error &hellip; m&quot;, whichever page is open.")},
+    });
     return QStringLiteral(
                "<h2><a name=\"analysis\"></a>The analysis view</h2>"
                "<p>F2 or the &quot;Analysis&quot; button shows it beside the canvas; it can be "
-               "dragged to the other side or float on its own. Two pages:</p>"
+               "dragged to the other side or float on its own. Three pages:</p>"
                "<h3>Modes and energy</h3>") +
-           modes + QStringLiteral("<h3>Response</h3>") + response;
+           modes + QStringLiteral("<h3>Response</h3>") + response +
+           QStringLiteral("<h3>Accuracy</h3>") + accuracy;
 }
 
 QString picturePart() {

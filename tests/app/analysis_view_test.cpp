@@ -180,10 +180,11 @@ void pressF2(const Window& w) {
     QTest::keyClick(w.main->windowHandle(), Qt::Key_F2);
 }
 
-// The dock's parts, told apart by their accessible names.
+// The parts of the dock or of one of its pages, told apart by their accessible names (the pages
+// share some, such as "Cancel").
 template <typename T = QWidget>
-T* partNamed(const zv::AnalysisDock& dock, const QString& name) {
-    for (QWidget* part : dock.findChildren<QWidget*>()) {
+T* partNamed(const QWidget& scope, const QString& name) {
+    for (QWidget* part : scope.findChildren<QWidget*>()) {
         if (part->accessibleName() == name) {
             return dynamic_cast<T*>(part);
         }
@@ -895,7 +896,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), w.main->minimumWidth(), TIMEOUT_MS);
         w.dock->findChild<QTabWidget*>()->setCurrentWidget(&w.dock->responsePage());
         const int dockWidth = w.dock->width();
-        auto* readout = partNamed<QLabel>(*w.dock, "Motion measured");
+        auto* readout = partNamed<QLabel>(w.dock->responsePage(), "Motion measured");
         QVERIFY(readout != nullptr);
         w.segmentCount()->setValue(1);
         w.choose("RK4");
@@ -998,9 +999,9 @@ private slots:
         auto* pages = w.dock->findChild<QTabWidget*>();
         QVERIFY(pages != nullptr);
         pages->setCurrentWidget(&w.dock->responsePage());
-        auto* slower = partNamed<QPushButton>(*w.dock, "Slower");
-        auto* faster = partNamed<QPushButton>(*w.dock, "Faster");
-        auto* speed = partNamed<QLabel>(*w.dock, "Speed");
+        auto* slower = partNamed<QPushButton>(w.dock->responsePage(), "Slower");
+        auto* faster = partNamed<QPushButton>(w.dock->responsePage(), "Faster");
+        auto* speed = partNamed<QLabel>(w.dock->responsePage(), "Speed");
         QVERIFY(slower != nullptr && faster != nullptr && speed != nullptr);
         QCOMPARE(speed->text(), QString("Real time"));
 
@@ -1039,7 +1040,7 @@ private slots:
         QWidget* focused = focus == "Analysis button" ? static_cast<QWidget*>(w.analysisButton)
                            : focus == "modes list"    ? static_cast<QWidget*>(w.modeList())
                            : focus == "page tabs"     ? static_cast<QWidget*>(pages->tabBar())
-                                                      : partNamed(*w.dock, "Node");
+                                                      : partNamed(w.dock->responsePage(), "Node");
         QTRY_VERIFY_WITH_TIMEOUT((w.main->activateWindow(), w.main->isActiveWindow()), TIMEOUT_MS);
         focused->setFocus();
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, TIMEOUT_MS);
@@ -1125,7 +1126,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
         w.dock->findChild<QTabWidget*>()->setCurrentIndex(page);
         w.modeList()->setCurrentRow(0);
-        auto* node = partNamed<QSpinBox>(*w.dock, "Node");
+        auto* node = partNamed<QSpinBox>(w.dock->responsePage(), "Node");
         node->setValue(node->maximum());
         zv::ResponseMeasurement& measurement = w.dock->responsePage().measurement();
         if (control == "Measure" || control == "Cancel") {
@@ -1136,16 +1137,18 @@ private slots:
             w.stepBox()->setValue(zv::Interface::MAX_STEP_EXP);
         }
         if (control == "Cancel") {
-            QTest::mouseClick(partNamed<QPushButton>(*w.dock, "Measure"), Qt::LeftButton);
+            QTest::mouseClick(partNamed<QPushButton>(w.dock->responsePage(), "Measure"),
+                              Qt::LeftButton);
             QVERIFY(measurement.progress().running);
         }
         QTRY_VERIFY_WITH_TIMEOUT((w.main->activateWindow(), w.main->isActiveWindow()), TIMEOUT_MS);
         w.canvas->setFocus();
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), w.canvas, TIMEOUT_MS);
-        QWidget* target = partNamed(*w.dock, control);
+        QWidget* target =
+            page == 1 ? partNamed(w.dock->responsePage(), control) : partNamed(*w.dock, control);
         QVERIFY(target != nullptr);
         QVERIFY(tabTo(target));
-        auto* phase = partNamed<QCheckBox>(*w.dock, "Phase");
+        auto* phase = partNamed<QCheckBox>(w.dock->responsePage(), "Phase");
         const bool phaseBefore = phase->isChecked();
 
         QTest::keyClick(target, Qt::Key(key));
@@ -1169,13 +1172,13 @@ private slots:
         } else {
             QCOMPARE(w.run->timeScale(), control == "Slower" ? 0.5 : 2.0);
         }
-        auto* cancel = partNamed<QPushButton>(*w.dock, "Cancel");
+        auto* cancel = partNamed<QPushButton>(w.dock->responsePage(), "Cancel");
         if (cancel->isEnabled()) {
             QTest::mouseClick(cancel, Qt::LeftButton);
         }
         measurement.wait();
-        QTRY_VERIFY_WITH_TIMEOUT(partNamed<QPushButton>(*w.dock, "Measure")->isEnabled(),
-                                 TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            partNamed<QPushButton>(w.dock->responsePage(), "Measure")->isEnabled(), TIMEOUT_MS);
         phase->setChecked(false);
         w.run->setTimeScale(1.0);
         w.stepBox()->setValue(zv::Interface::DEFAULT_STEP_EXP);

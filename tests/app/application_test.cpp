@@ -188,9 +188,9 @@ private slots:
 
     // Each panel signal of the run reaches exactly one canvas slot, in the central widget alone
     // and in the window, where only the "Analysis" button reaches the window too: the analysis
-    // view and its response page follow the set-up model, which the canvas's slots write,
-    // beside the canvas. Whether a run is active the view hears from the run itself, beside the
-    // canvas.
+    // view and its response and accuracy pages follow the set-up model, which the canvas's slots
+    // write, beside the canvas. Whether a run is active the view hears from the run itself, beside
+    // the canvas.
     void everyPanelSignalReachesExactlyOneCanvasSlot() {
         zv::CentralWidget central;
         const zv::Interface* panel = central.findChild<zv::Interface*>();
@@ -214,9 +214,9 @@ private slots:
         QCOMPARE(signalCount, 15);
         auto* windowCentral = mainWindow()->findChild<zv::CentralWidget*>();
         QVERIFY(windowCentral != nullptr);
-        // The canvas; in the window the dock and its response page too.
+        // The canvas; in the window the dock and its response and accuracy pages too.
         QCOMPARE(SignalReceivers::count(central.setupModel(), "2changed()"), 1);
-        QCOMPARE(SignalReceivers::count(windowCentral->setupModel(), "2changed()"), 3);
+        QCOMPARE(SignalReceivers::count(windowCentral->setupModel(), "2changed()"), 4);
         QCOMPARE(SignalReceivers::count(central.run(), "2runChanged()"), 1);
         QCOMPARE(SignalReceivers::count(windowCentral->run(), "2runChanged()"), 2);
     }

@@ -210,6 +210,14 @@ private slots:
                           "300 s of simulated time",
                           "last 10 s of run time",
                           "Slower, Faster",
+                          "Accuracy",
+                          "exact motion",
+                          "reference integration",
+                          "Convergence chart",
+                          "guide of slope 4",
+                          "Float stops improving",
+                          "Compute, Cancel",
+                          "Error in the title",
                           "The button bar"};
         for (const char* name : zv::EnergyChart::SERIES_NAMES) {
             parts << QString::fromUtf8(name);
