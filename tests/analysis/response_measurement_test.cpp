@@ -451,6 +451,11 @@ TEST(ResponseMeasurementTest, ReportsCappedAndDivergedFrequencies) {
 // 256 s, short of a cap of 400 s. A frequency still changing there is capped at its time limit
 // instead of stepping on for ever with its time and its driver standing still.
 TEST(ResponseMeasurementTest, SinglePrecisionLaneIsCappedAtItsTimeLimit) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The 2^24 steps to the limit take a second uninstrumented and too long for the hang bound
+    // instrumented; nothing here depends on the instrumentation.
+    GTEST_SKIP() << "2^24 steps: uninstrumented builds only";
+#endif
     const std::vector<ResponseMeasurement::Point> points =
         measureAll(setup(1, 0.05, 0.0, 1, 0, 16), {2.0}, 400, ResponseMeasurement::Start::Rest);
     ASSERT_EQ(points.size(), 1u);
