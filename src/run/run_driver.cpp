@@ -34,6 +34,7 @@ RunDriver::RunDriver(int fps, QObject* parent)
       floatSolution(0.0f, std::vector<float>(1, 0.0f), nullptr, new EulerIntegrator<float>(0.001f)),
       doubleSolution(0.0, std::vector<double>(1, 0.0), nullptr, new EulerIntegrator<double>(0.001)),
       clock(std::make_unique<ElapsedRunClock>()),
+      framesPerSecond(fps),
       frameBudget(1000 / fps),
       tickBudget(frameBudget),
       updater(this) {
@@ -368,6 +369,33 @@ void RunDriver::tick() {
     }
 }
 
+void RunDriver::stepFrame() {
+    std::lock_guard lock(runMutex);
+    try {
+        if (floatSolution.running() && !floatSolution.buffering()) {
+            stepLocked(floatSolution);
+        } else if (doubleSolution.running() && !doubleSolution.buffering()) {
+            stepLocked(doubleSolution);
+        }
+    } catch (...) {
+        stopLocked();
+        throw;
+    }
+}
+
+template <typename T>
+void RunDriver::stepLocked(ODESolution<T>& solution) {
+    // A frozen run stays where it stopped.
+    if (solution.exhausted() || runDiverged) {
+        return;
+    }
+    timeline.stepFrame(framesPerSecond);
+    // The producer goes for the one frame the tick waits for, then rests again.
+    solution.start();
+    tickLocked(solution);
+    solution.pause();
+}
+
 template <typename T>
 void RunDriver::tickLocked(ODESolution<T>& solution) {
     // At the limit, or once diverged, the chain and the time stay where they stopped; the
@@ -429,7 +457,8 @@ void RunDriver::tickLocked(ODESolution<T>& solution) {
         std::lock_guard shownLock(shownMutex);
         deflectionsShown = std::move(deflections);
     }
-    if (!exhausted && pace.sample(now, static_cast<double>(shownAt))) {
+    // A step while paused says nothing of the pace.
+    if (!exhausted && !timeline.paused() && pace.sample(now, static_cast<double>(shownAt))) {
         std::lock_guard statusLock(statusMutex);
         realTimeFactor = pace.factor();
         slowMotion = pace.slowMotion();
