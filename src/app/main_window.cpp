@@ -47,6 +47,10 @@ void MainWindow::wireAnalysis() {
     connect(&responses, &ResponsePage::slowerAsked, &canvas, &Canvas::slowerRun);
     connect(&responses, &ResponsePage::fasterAsked, &canvas, &Canvas::fasterRun);
     connect(&canvas, &Canvas::timeScaleChanged, &responses, &ResponsePage::showTimeScale);
+    // Stepping a paused run, as the canvas's key . does.
+    connect(&responses, &ResponsePage::stepAsked, &canvas, &Canvas::stepRun);
+    connect(&canvas.driver(), &RunDriver::runChanged, &responses,
+            [&responses, &canvas] { responses.setStepEnabled(canvas.canStep()); });
     responses.showTimeScale(canvas.driver().timeScale());
     connect(&panel, &Interface::analysisToggled, &analysisDock, [this](bool shown) {
         const int centralWidthBefore = centralWidget.width();

@@ -69,6 +69,10 @@ bool RunDriver::running() const {
     return floatSolution.running() || doubleSolution.running();
 }
 
+bool RunDriver::paused() const {
+    return running() && !floatSolution.buffering() && !doubleSolution.buffering();
+}
+
 bool RunDriver::going() const {
     return (floatSolution.buffering() || doubleSolution.buffering()) && !frozen();
 }

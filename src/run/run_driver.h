@@ -148,6 +148,8 @@ public:
 
     // True while a run is active, going or paused.
     bool running() const;
+    // True while a run is active and paused, frozen or not.
+    bool paused() const;
     // True while a run goes and is not frozen: the tick has something to do.
     bool going() const;
     // True once the run has reached the time that its step can no longer advance (in single

@@ -163,6 +163,10 @@ void Canvas::fasterRun() {
     run.faster();
 }
 
+void Canvas::stepRun() {
+    run.stepFrame();
+}
+
 void Canvas::followRun() {
     if (run.going() && !frameTimer.isActive()) {
         frameTimer.start();

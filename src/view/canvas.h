@@ -26,7 +26,8 @@
 //
 // Keys, while the canvas has the keyboard focus (a click or Tab gives it): Ctrl+C copies the
 // picture to the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text.
-// Anywhere in the canvas's window: [ halves the run's speed, ] doubles it; the keys of
+// Anywhere in the canvas's window: [ halves the run's speed, ] doubles it, . steps a paused run
+// by one frame (see CanvasMenu); the keys of
 // straightening and magnifying (see CanvasMenu) work wherever the window's focus is.
 
 #include <atomic>
@@ -157,6 +158,14 @@ public slots:
     // Halve and double the run's speed, within RunDriver's limits (keys [ and ]).
     void slowerRun();
     void fasterRun();
+
+    // A paused run one frame of run time on (key . and the context menu); see
+    // RunDriver::stepFrame. Anything else changes nothing.
+    void stepRun();
+
+public:
+    // A step would move the run: it is paused and not frozen.
+    bool canStep() const { return run.paused() && !run.frozen(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

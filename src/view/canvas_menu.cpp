@@ -1,6 +1,7 @@
 #include "view/canvas_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QShortcut>
 
 #include "view/canvas.h"
@@ -26,6 +27,7 @@ CanvasMenu::CanvasMenu(Canvas& canvas) : canvas(canvas) {
     addShortcut(canvas, magnifyKeys(), &Canvas::magnify);
     addShortcut(canvas, reduceKeys(), &Canvas::reduceMagnification);
     addShortcut(canvas, trueSizeKeys(), &Canvas::resetMagnification);
+    addShortcut(canvas, stepKeys(), &Canvas::stepRun);
 }
 
 void CanvasMenu::popUp(QPoint globalPos) {
@@ -46,6 +48,9 @@ void CanvasMenu::popUp(QPoint globalPos) {
     add(reduceText(), reduceKeys(), factor > DeflectionScale::STEPS.front(),
         &Canvas::reduceMagnification);
     add(trueSizeText(), trueSizeKeys(), factor != 1, &Canvas::resetMagnification);
+    // The run's time.
+    menu.addSeparator();
+    add(stepText(), stepKeys(), canvas.canStep(), &Canvas::stepRun);
     menu.popup(globalPos);
 }
 
@@ -80,6 +85,14 @@ QString CanvasMenu::reduceText() {
 
 QString CanvasMenu::trueSizeText() {
     return QStringLiteral("Deflections at true size");
+}
+
+QList<QKeySequence> CanvasMenu::stepKeys() {
+    return {QKeySequence(Qt::Key_Period)};
+}
+
+QString CanvasMenu::stepText() {
+    return QCoreApplication::translate("CanvasMenu", "Step one frame");
 }
 
 }  // namespace zv

@@ -38,6 +38,10 @@ public:
     static QString reduceText();
     static QString trueSizeText();
 
+    // Stepping a paused run, an entry of its own after the others.
+    static QList<QKeySequence> stepKeys();
+    static QString stepText();
+
 private:
     Canvas& canvas;
     QMenu menu;

@@ -207,6 +207,8 @@ private slots:
                           "300 s of simulated time",
                           "last 10 s of run time",
                           "Slower, Faster",
+                          "Step one frame",
+                          "one frame of run time on",
                           "The button bar"};
         for (const char* name : zv::EnergyChart::SERIES_NAMES) {
             parts << QString::fromUtf8(name);

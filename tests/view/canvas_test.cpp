@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "support/canvas_rig.h"
-#include "support/manual_clock.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
+#include "support/canvas_rig.h"
+#include "support/manual_clock.h"
 #include "view/status_readout.h"
 
 namespace {
@@ -37,7 +37,7 @@ class CanvasTest : public QObject {
 private slots:
     void cleanupTestCase() { zv::test::keepGlDriverLoaded(); }
 
-    // The panel's fifteen in their order, then the time scale's two.
+    // The panel's fifteen in their order, then the time scale's two and the step.
     void metaObjectOffersTheFifteenSlotsInOrder() {
         Canvas canvas(30, nullptr);
         const QMetaObject* meta = canvas.metaObject();
@@ -55,7 +55,7 @@ private slots:
                            "setSegmentLength(float)", "setNodeMass(float)", "setNodeRadius(float)",
                            "setAmplitude(float)", "setAngFrequency(float)", "setViscosity(float)",
                            "setDensity(float)", "setIntegrator(QString)", "setPrecision(QString)",
-                           "setStepExp(int)", "slowerRun()", "fasterRun()"}));
+                           "setStepExp(int)", "slowerRun()", "fasterRun()", "stepRun()"}));
     }
 
     void setSegmentCntClearsDeflectionsAndRescales_data() {
