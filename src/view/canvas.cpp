@@ -16,6 +16,7 @@
 #include <QOpenGLFunctions>
 #include <QPainter>
 #include <QShortcut>
+#include <QSlider>
 
 #include "run/run_notices.h"
 #include "view/frame.h"
@@ -68,6 +69,20 @@ Canvas::Canvas(int fps, QWidget* parent)
             new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, slot);
     }
+    // The replay's slider along the bottom edge, below the chain; its keys window-wide.
+    scrubber = new QSlider(Qt::Horizontal, this);
+    scrubber->setFocusPolicy(Qt::NoFocus);
+    scrubber->setAccessibleName(tr("Replay"));
+    scrubber->setToolTip(
+        tr("The last run's recorded time: drag to see the chain then (keys , "
+           "and .)"));
+    scrubber->hide();
+    connect(scrubber, &QSlider::sliderMoved, this, &Canvas::seekReplay);
+    connect(scrubber, &QSlider::actionTriggered, this,
+            [this] { seekReplay(scrubber->sliderPosition()); });
+    auto* back =
+        new QShortcut(QKeySequence(Qt::Key_Comma), this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(back, &QShortcut::activated, this, &Canvas::replayFrameBack);
     // On the updater thread: queued by name, the call is made and carried inside Qt, with
     // nothing of that thread's in it.
     connect(
@@ -140,6 +155,7 @@ void Canvas::start() {
     // pointer it marked has moved on or will.
     hoverIndex = 0;
     holdIndex = 0;
+    replay.reset();
     run.start(setupChain());
 }
 
@@ -164,7 +180,73 @@ void Canvas::fasterRun() {
 }
 
 void Canvas::stepRun() {
+    if (replay) {
+        replayFrameForward();
+        return;
+    }
     run.stepFrame();
+}
+
+bool Canvas::replayPossible() const {
+    return !run.going() && run.record().hasRun();
+}
+
+void Canvas::enterReplay() {
+    if (!replay && replayPossible()) {
+        replay.emplace(run.record().rowsCopy());
+    }
+}
+
+void Canvas::replayFrameBack() {
+    const bool entering = !replay;
+    enterReplay();
+    if (replay && (!entering || replay->shownTime() == replay->lastTime())) {
+        replay->frameBack();
+    }
+    followReplay();
+}
+
+void Canvas::replayFrameForward() {
+    if (replay) {
+        replay->frameForward();
+    }
+    followReplay();
+}
+
+void Canvas::seekReplay(int ms) {
+    enterReplay();
+    if (replay) {
+        replay->seek(ms / 1000.0);
+    }
+    followReplay();
+}
+
+void Canvas::followReplay() {
+    if (!replayPossible()) {
+        replay.reset();
+    }
+    const bool shown = replayPossible();
+    if (shown) {
+        const double first = replay ? replay->firstTime() : 0.0;
+        const double last = replay ? replay->lastTime() : 0.0;
+        const bool hadRange = replay.has_value();
+        QSignalBlocker blocker(scrubber);
+        if (hadRange) {
+            scrubber->setRange(static_cast<int>(std::lround(first * 1000.0)),
+                               static_cast<int>(std::lround(last * 1000.0)));
+            scrubber->setValue(static_cast<int>(std::lround(replay->time() * 1000.0)));
+        } else {
+            // Not entered yet: the range is the record's, the knob at its end.
+            RunReplay peek(run.record().rowsCopy());
+            scrubber->setRange(static_cast<int>(std::lround(peek.firstTime() * 1000.0)),
+                               static_cast<int>(std::lround(peek.lastTime() * 1000.0)));
+            scrubber->setValue(scrubber->maximum());
+        }
+        const int h = scrubber->sizeHint().height();
+        scrubber->setGeometry(width() / 4, height() - h - 2, width() / 2, h);
+    }
+    scrubber->setVisible(shown);
+    scheduleRepaint();
 }
 
 void Canvas::followRun() {
@@ -173,6 +255,7 @@ void Canvas::followRun() {
     } else if (!run.going()) {
         frameTimer.stop();
     }
+    followReplay();
     scheduleRepaint();
 }
 
@@ -397,6 +480,7 @@ void Canvas::initializeGL() {
 }
 
 void Canvas::resizeGL(int width, int height) {
+    followReplay();
     viewWidth = viewHeight / static_cast<float>(height) * static_cast<float>(width);
     project();
 }
@@ -421,6 +505,21 @@ void Canvas::paintGL() {
     }
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
+    if (replay) {
+        const RunDriver::Chain& chain = run.runChain();
+        Pendulum shown(chain.segmentCount, chain.segmentLength, chain.nodeMass, chain.nodeRadius);
+        const std::vector<float> deflections = replay->deflections();
+        for (std::size_t i = 0; i < deflections.size() && i < shown.weightCnt(); ++i) {
+            shown.setDeflection(static_cast<int>(i), deflections[i]);
+        }
+        paintPendulum(shown, HEIGHT / shown.totalLength());
+        paintTime(static_cast<float>(replay->shownTime()));
+        RunStatus replayed = status();
+        replayed.replay = true;
+        replayed.time = static_cast<float>(replay->shownTime());
+        paintReadout(replayed);
+        return;
+    }
     if (running()) {
         // Copies only: the update tick must not wait while we draw.
         const Pendulum shown = shownPendulum();

@@ -32,6 +32,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QElapsedTimer>
@@ -44,6 +45,7 @@
 #include "run/run_clock.h"
 #include "run/run_driver.h"
 #include "run/run_listener.h"
+#include "run/run_replay.h"
 #include "run/run_status.h"
 #include "view/canvas_menu.h"
 #include "view/deflection_scale.h"
@@ -52,6 +54,7 @@
 class QContextMenuEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QSlider;
 
 namespace zv {
 
@@ -163,9 +166,19 @@ public slots:
     // RunDriver::stepFrame. Anything else changes nothing.
     void stepRun();
 
+    // The last run's record, after Stop or while paused: a frame back and on (keys , and .
+    // while the replay is shown; , enters it at the frame before the last). Start leaves it.
+    void replayFrameBack();
+    void replayFrameForward();
+
 public:
     // A step would move the run: it is paused and not frozen.
     bool canStep() const { return run.paused() && !run.frozen(); }
+    // True while the record is shown; its time then, s.
+    bool replaying() const { return replay.has_value(); }
+    double replayTime() const { return replay ? replay->shownTime() : 0.0; }
+    // The slider along the bottom edge that scrubs through the record, shown while it can.
+    QSlider* replaySlider() const { return scrubber; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -237,6 +250,16 @@ private:
     // drags it in true units: a pointer moved N pixels moves the node N / magnification pixels'
     // worth of the true chain, so the drawn node follows the pointer.
     DeflectionScale deflectionScale;
+
+    // Replay of the last run: the replay while shown, and its slider in ms of run time. GUI
+    // thread only.
+    bool replayPossible() const;
+    void enterReplay();
+    void seekReplay(int ms);
+    void followReplay();
+    std::optional<RunReplay> replay;
+    QSlider* scrubber = nullptr;  // a child widget
+
     CanvasMenu menu{*this};  // its shortcuts call the slots of a canvas fully built
 
     RunDriver run;  // last: see the top of this file

@@ -13,9 +13,9 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "support/canvas_rig.h"
 #include "canvas_peer.h"
 #include "gl_driver_pin.h"
+#include "support/canvas_rig.h"
 
 namespace {
 

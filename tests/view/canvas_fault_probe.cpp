@@ -23,11 +23,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "support/manual_clock.h"
 #include "app/application.h"
 #include "app/entry.h"
 #include "canvas_peer.h"
 #include "gl_driver_pin.h"
+#include "support/manual_clock.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "support/canvas_rig.h"
 #include "canvas_peer.h"
 #include "frame_pixels.h"
 #include "gl_driver_pin.h"
+#include "support/canvas_rig.h"
 
 namespace {
 
