@@ -101,6 +101,14 @@ QString keysPart() {
                     "The canvas's context menu has it as %1, the analysis view as "
                     "&quot;Step&quot;.")
                     .arg(escaped(CanvasMenu::stepText()))},
+               {QStringLiteral(", and ."),
+                QCoreApplication::translate(
+                    "HelpText",
+                    "After Stop or while paused: replay the last run a recorded frame back and "
+                    "on (the first , shows the frame before the last). The slider along the "
+                    "canvas's bottom edge scrubs through it too; the readout then says "
+                    "&quot;Replay&quot; with the time. Start leaves the replay; the set-up stays "
+                    "as it was.")},
                {straighten,
                 QStringLiteral("%1: every deflection of the set-up chain back to zero, the chain "
                                "hanging straight. Only while stopped; it reaches nodes dragged "

@@ -40,8 +40,11 @@ void MainWindow::wireAnalysis() {
     // Whether a run is active is the run's to say, whoever started or stopped it: the panel, the
     // canvas's own slots or keys. runChanged comes on the GUI thread (a freeze is queued there
     // first); the dock as the context queues it all the same if that ever changes.
-    connect(&canvas.driver(), &RunDriver::runChanged, &analysisDock,
-            [this, &canvas] { analysisDock.setRunActive(canvas.running()); });
+    // The "Step" button too, offered while a step can move the run.
+    connect(&canvas.driver(), &RunDriver::runChanged, &analysisDock, [this, &canvas] {
+        analysisDock.setRunActive(canvas.running());
+        analysisDock.responsePage().setStepEnabled(canvas.canStep());
+    });
     // The speed that the keys [ and ] set, offered on the response page too.
     ResponsePage& responses = analysisDock.responsePage();
     connect(&responses, &ResponsePage::slowerAsked, &canvas, &Canvas::slowerRun);
@@ -49,8 +52,6 @@ void MainWindow::wireAnalysis() {
     connect(&canvas, &Canvas::timeScaleChanged, &responses, &ResponsePage::showTimeScale);
     // Stepping a paused run, as the canvas's key . does.
     connect(&responses, &ResponsePage::stepAsked, &canvas, &Canvas::stepRun);
-    connect(&canvas.driver(), &RunDriver::runChanged, &responses,
-            [&responses, &canvas] { responses.setStepEnabled(canvas.canStep()); });
     responses.showTimeScale(canvas.driver().timeScale());
     connect(&panel, &Interface::analysisToggled, &analysisDock, [this](bool shown) {
         const int centralWidthBefore = centralWidget.width();

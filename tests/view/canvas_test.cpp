@@ -37,7 +37,7 @@ class CanvasTest : public QObject {
 private slots:
     void cleanupTestCase() { zv::test::keepGlDriverLoaded(); }
 
-    // The panel's fifteen in their order, then the time scale's two and the step.
+    // The panel's fifteen in their order, then the time scale's two, the step and the replay's two.
     void metaObjectOffersTheFifteenSlotsInOrder() {
         Canvas canvas(30, nullptr);
         const QMetaObject* meta = canvas.metaObject();
@@ -50,12 +50,26 @@ private slots:
                 own << QString::fromLatin1(method.methodSignature());
             }
         }
-        QCOMPARE(own, QStringList(
-                          {"start()", "stop()", "pause()", "update()", "setSegmentCnt(int)",
-                           "setSegmentLength(float)", "setNodeMass(float)", "setNodeRadius(float)",
-                           "setAmplitude(float)", "setAngFrequency(float)", "setViscosity(float)",
-                           "setDensity(float)", "setIntegrator(QString)", "setPrecision(QString)",
-                           "setStepExp(int)", "slowerRun()", "fasterRun()", "stepRun()"}));
+        QCOMPARE(own, QStringList({"start()",
+                                   "stop()",
+                                   "pause()",
+                                   "update()",
+                                   "setSegmentCnt(int)",
+                                   "setSegmentLength(float)",
+                                   "setNodeMass(float)",
+                                   "setNodeRadius(float)",
+                                   "setAmplitude(float)",
+                                   "setAngFrequency(float)",
+                                   "setViscosity(float)",
+                                   "setDensity(float)",
+                                   "setIntegrator(QString)",
+                                   "setPrecision(QString)",
+                                   "setStepExp(int)",
+                                   "slowerRun()",
+                                   "fasterRun()",
+                                   "stepRun()",
+                                   "replayFrameBack()",
+                                   "replayFrameForward()"}));
     }
 
     void setSegmentCntClearsDeflectionsAndRescales_data() {
