@@ -1,5 +1,7 @@
 #include "analysis_view/motion_chart.h"
 
+#include "analysis_view/time_marker.h"
+
 #include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -41,6 +43,7 @@ MotionChart::MotionChart(QWidget* parent) : QChartView(new QChart, parent) {
         series->attachAxis(timeAxis);
         series->attachAxis(deflectionAxis);
     }
+    replayMarker = std::make_unique<TimeMarker>(*chart, *timeAxis, *deflectionAxis);
     setRenderHint(QPainter::Antialiasing, false);
     setMinimumHeight(180);
     setMotion({});
@@ -80,5 +83,7 @@ void MotionChart::setMotion(const MotionTrace::Snapshot& motion, bool lastRun) {
     // Round ticks: the range grows to the next round numbers.
     deflectionAxis->applyNiceNumbers();
 }
+
+MotionChart::~MotionChart() = default;
 
 }  // namespace zv

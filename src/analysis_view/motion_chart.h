@@ -4,6 +4,7 @@
 // behind the driver can be read off. GUI thread only; the chart owns its series and axes.
 
 #include <QChartView>
+#include <memory>
 
 #include "analysis/motion_trace.h"
 
@@ -11,6 +12,8 @@ class QLineSeries;
 class QValueAxis;
 
 namespace zv {
+
+class TimeMarker;
 
 class MotionChart : public QChartView {
     Q_OBJECT
@@ -28,7 +31,13 @@ public:
 
     QSize sizeHint() const override { return {380, 200}; }
 
+public:
+    // The instant a replay shows, as a vertical line; or none.
+    TimeMarker& marker() const { return *replayMarker; }
+    ~MotionChart() override;
+
 private:
+    std::unique_ptr<TimeMarker> replayMarker;
     QValueAxis* timeAxis;
     QValueAxis* deflectionAxis;
     QLineSeries* anchorLine;

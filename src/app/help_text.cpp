@@ -107,8 +107,9 @@ QString keysPart() {
                     "After Stop or while paused: replay the last run a recorded frame back and "
                     "on (the first , shows the frame before the last). The slider along the "
                     "canvas's bottom edge scrubs through it too; the readout then says "
-                    "&quot;Replay&quot; with the time. Start leaves the replay; the set-up stays "
-                    "as it was.")},
+                    "&quot;Replay&quot; with the time, and a red line marks the same instant on "
+                    "the energy chart and the motion plot. Start leaves the replay; the set-up "
+                    "stays as it was.")},
                {straighten,
                 QStringLiteral("%1: every deflection of the set-up chain back to zero, the chain "
                                "hanging straight. Only while stopped; it reaches nodes dragged "

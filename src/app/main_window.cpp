@@ -50,6 +50,9 @@ void MainWindow::wireAnalysis() {
     connect(&responses, &ResponsePage::slowerAsked, &canvas, &Canvas::slowerRun);
     connect(&responses, &ResponsePage::fasterAsked, &canvas, &Canvas::fasterRun);
     connect(&canvas, &Canvas::timeScaleChanged, &responses, &ResponsePage::showTimeScale);
+    // The instant a replay shows, on the energy chart and the motion plot.
+    connect(&canvas, &Canvas::replayShown, &analysisDock, &AnalysisDock::markReplay);
+    connect(&canvas, &Canvas::replayLeft, &analysisDock, &AnalysisDock::clearReplayMark);
     // Stepping a paused run, as the canvas's key . does.
     connect(&responses, &ResponsePage::stepAsked, &canvas, &Canvas::stepRun);
     responses.showTimeScale(canvas.driver().timeScale());

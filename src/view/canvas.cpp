@@ -156,6 +156,7 @@ void Canvas::start() {
     hoverIndex = 0;
     holdIndex = 0;
     replay.reset();
+    followReplay();
     run.start(setupChain());
 }
 
@@ -246,6 +247,13 @@ void Canvas::followReplay() {
         scrubber->setGeometry(width() / 4, height() - h - 2, width() / 2, h);
     }
     scrubber->setVisible(shown);
+    if (replay) {
+        replayTold = true;
+        emit replayShown(replay->shownTime());
+    } else if (replayTold) {
+        replayTold = false;
+        emit replayLeft();
+    }
     scheduleRepaint();
 }
 

@@ -135,6 +135,9 @@ signals:
     void runFrozen();
     // The run's time scale is now `scale` run seconds per clock second.
     void timeScaleChanged(double scale);
+    // The replay of the last run shows run time `t`, s; or has ended.
+    void replayShown(double t);
+    void replayLeft();
 
 public slots:
     // Forwarded to the driver, the set-up chain going with a fresh start. A failure of the run's
@@ -258,6 +261,7 @@ private:
     void seekReplay(int ms);
     void followReplay();
     std::optional<RunReplay> replay;
+    bool replayTold = false;      // replayShown was the last of the two signals
     QSlider* scrubber = nullptr;  // a child widget
 
     CanvasMenu menu{*this};  // its shortcuts call the slots of a canvas fully built

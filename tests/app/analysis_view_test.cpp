@@ -32,6 +32,7 @@
 #include "analysis_view/motion_chart.h"
 #include "analysis_view/response_chart.h"
 #include "analysis_view/response_page.h"
+#include "analysis_view/time_marker.h"
 #include "app/application.h"
 #include "app/central_widget.h"
 #include "panel/interface.h"
@@ -825,6 +826,44 @@ private slots:
         restore(w);
         QVERIFY(!step->isEnabled());
         w.canvas->driver().setTimeScale(1.0);
+    }
+
+    // A replay of the last run marks its instant on the energy chart and the motion plot, frame
+    // by frame with the window's keys; Start takes the mark away with the replay.
+    void replayMarksItsInstantOnTheCharts() {
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        auto* energy = partNamed<zv::EnergyChart>(*w.dock, "Energy chart");
+        auto* motion = w.dock->responsePage().motionChart();
+        QVERIFY(energy != nullptr && motion != nullptr);
+        w.doubleBoxNamed("Amplitude")->setValue(0.1);
+        zv::test::ManualClock* clock = manualClockFor(w);
+        QTest::mouseClick(w.button("Start"), Qt::LeftButton);
+        runFor(w, clock, 2, CLOCK_STEP_MS);
+        QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT((w.main->activateWindow(), w.main->isActiveWindow()), TIMEOUT_MS);
+        QVERIFY(!energy->marker().shown() && !motion->marker().shown());
+
+        const auto check = [&](double expected) {
+            QVERIFY(w.canvas->replaying());
+            QCOMPARE(w.canvas->replayTime(), expected);
+            for (const zv::TimeMarker* marker : {&energy->marker(), &motion->marker()}) {
+                QVERIFY(marker->shown());
+                QCOMPARE(marker->time(), expected);
+            }
+        };
+        QTest::keyClick(w.main->windowHandle(), Qt::Key_Comma);
+        check(1.5);
+        QTest::keyClick(w.main->windowHandle(), Qt::Key_Comma);
+        check(1.0);
+        QTest::keyClick(w.main->windowHandle(), Qt::Key_Period);
+        check(1.5);
+
+        QTest::mouseClick(w.button("Start"), Qt::LeftButton);
+        QVERIFY(!w.canvas->replaying());
+        QVERIFY(!energy->marker().shown() && !motion->marker().shown());
+        restore(w);
     }
 
     // Space presses Start, then Pause, wherever the focused control has no use for it: on the
