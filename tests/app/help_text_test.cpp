@@ -210,6 +210,9 @@ private slots:
                           "300 s of simulated time",
                           "last 10 s of run time",
                           "Slower, Faster",
+                          "Step one frame",
+                          "replay the last run a recorded frame back",
+                          "one frame of run time on",
                           "The button bar"};
         for (const char* name : zv::EnergyChart::SERIES_NAMES) {
             parts << QString::fromUtf8(name);
