@@ -1,5 +1,8 @@
 #include "analysis_view/analysis_dock.h"
 
+#include "analysis_view/motion_chart.h"
+#include "analysis_view/time_marker.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -245,6 +248,16 @@ void AnalysisDock::showError() {
     if (title != windowTitle()) {
         setWindowTitle(title);
     }
+}
+
+void AnalysisDock::markReplay(double t) {
+    chart->marker().mark(t);
+    responsePage().motionChart()->marker().mark(t);
+}
+
+void AnalysisDock::clearReplayMark() {
+    chart->marker().clear();
+    responsePage().motionChart()->marker().clear();
 }
 
 }  // namespace zv

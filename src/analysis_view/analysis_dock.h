@@ -67,6 +67,10 @@ public slots:
     void setRunActive(bool active);
     // Sets the set-up chain to the chosen mode's shape; ignored during a run.
     void exciteChosenMode();
+    // The instant a replay of the last run shows, marked on the energy chart and the motion
+    // plot; or no mark.
+    void markReplay(double t);
+    void clearReplayMark();
 
 signals:
     void shownChanged(bool shown);

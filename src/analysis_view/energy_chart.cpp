@@ -1,5 +1,7 @@
 #include "analysis_view/energy_chart.h"
 
+#include "analysis_view/time_marker.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
@@ -63,6 +65,7 @@ EnergyChart::EnergyChart(QWidget* parent) : QChartView(new QChart, parent) {
         lines[i]->attachAxis(timeTicks);
         lines[i]->attachAxis(energyTicks);
     }
+    replayMarker = std::make_unique<TimeMarker>(*chart, *timeTicks, *energyTicks);
     setRenderHint(QPainter::Antialiasing, false);
     setMinimumHeight(220);
     setHistory({});
@@ -106,5 +109,7 @@ void EnergyChart::setHistory(const std::vector<EnergyBalance::Energies>& history
     const double pad = 0.05 * (high - low);
     setTicks(energyTicks, AxisTicks(low - pad, high > low ? high + pad : low + 1, MAX_TICKS));
 }
+
+EnergyChart::~EnergyChart() = default;
 
 }  // namespace zv

@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QColor>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "analysis/energy_balance.h"
@@ -15,6 +16,8 @@ class QCategoryAxis;
 class QLineSeries;
 
 namespace zv {
+
+class TimeMarker;
 
 class EnergyChart : public QChartView {
 public:
@@ -42,7 +45,13 @@ public:
     // A dock's width rather than QGraphicsView's two thirds of the screen.
     QSize sizeHint() const override { return {380, 300}; }
 
+public:
+    // The instant a replay shows, as a vertical line; or none.
+    TimeMarker& marker() const { return *replayMarker; }
+    ~EnergyChart() override;
+
 private:
+    std::unique_ptr<TimeMarker> replayMarker;
     std::array<QLineSeries*, SERIES_COUNT> lines{};  // owned by the chart
     QCategoryAxis* timeTicks;                        // owned by the chart
     QCategoryAxis* energyTicks;                      // owned by the chart

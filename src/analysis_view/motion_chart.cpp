@@ -1,5 +1,7 @@
 #include "analysis_view/motion_chart.h"
 
+#include "analysis_view/time_marker.h"
+
 #include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -70,6 +72,7 @@ MotionChart::MotionChart(QWidget* parent) : QChartView(new QChart, parent) {
         series->attachAxis(timeAxis);
         series->attachAxis(deflectionAxis);
     }
+    replayMarker = std::make_unique<TimeMarker>(*chart, *timeAxis, *deflectionAxis);
     setRenderHint(QPainter::Antialiasing, false);
     setMinimumHeight(180);
     setMotion({});
@@ -166,5 +169,7 @@ QString MotionChart::readout(const MotionTrace::Snapshot& motion, const ChainPar
     }
     return nodeLine + QLatin1Char('\n') + driverLine.join(QLatin1Char(' '));
 }
+
+MotionChart::~MotionChart() = default;
 
 }  // namespace zv

@@ -4,6 +4,8 @@
 // behind the driver can be read off, and the words that measure it beside the exact response.
 // GUI thread only; the chart owns its series and axes.
 
+#include <memory>
+
 #include <QChartView>
 #include <QString>
 
@@ -14,6 +16,8 @@ class QLineSeries;
 class QValueAxis;
 
 namespace zv {
+
+class TimeMarker;
 
 class MotionChart : public QChartView {
     Q_OBJECT
@@ -40,7 +44,13 @@ public:
 
     QSize sizeHint() const override { return {380, 200}; }
 
+public:
+    // The instant a replay shows, as a vertical line; or none.
+    TimeMarker& marker() const { return *replayMarker; }
+    ~MotionChart() override;
+
 private:
+    std::unique_ptr<TimeMarker> replayMarker;
     QValueAxis* timeAxis;
     QValueAxis* deflectionAxis;
     QLineSeries* anchorLine;

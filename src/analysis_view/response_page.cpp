@@ -117,17 +117,21 @@ ResponsePage::ResponsePage(std::function<void()> publishGate, QWidget* parent)
                              "Halve the run's speed, down to 1/8\u00d7 (key [)");
     fasterButton = described(new QPushButton("Faster"), "Faster",
                              "Double the run's speed, up to 8\u00d7 (key ])");
+    stepButton = described(new QPushButton(tr("Step")), tr("Step"),
+                           tr("Advance the paused run by one frame of run time (key .)"));
+    stepButton->setEnabled(false);
     speedLabel =
         described(new QLabel, "Speed", "The run's speed: run seconds per second of the clock");
     speedRow->addWidget(slowerButton);
     speedRow->addWidget(fasterButton);
+    speedRow->addWidget(stepButton);
     speedRow->addWidget(speedLabel, 1);
     motionLayout->addLayout(speedRow);
     column->addWidget(motionBox, 2);
     showTimeScale(1.0);
     // Tab goes through the controls in reading order.
-    const QList<QWidget*> tabStops{nodeBox,      phaseBox,     measureButton,
-                                   cancelButton, slowerButton, fasterButton};
+    const QList<QWidget*> tabStops{nodeBox,      phaseBox,     measureButton, cancelButton,
+                                   slowerButton, fasterButton, stepButton};
     for (qsizetype i = 1; i < tabStops.size(); ++i) {
         setTabOrder(tabStops[i - 1], tabStops[i]);
     }
@@ -152,6 +156,7 @@ ResponsePage::ResponsePage(std::function<void()> publishGate, QWidget* parent)
     connect(cancelButton, &QPushButton::clicked, this, &ResponsePage::cancelMeasurement);
     connect(slowerButton, &QPushButton::clicked, this, &ResponsePage::slowerAsked);
     connect(fasterButton, &QPushButton::clicked, this, &ResponsePage::fasterAsked);
+    connect(stepButton, &QPushButton::clicked, this, &ResponsePage::stepAsked);
     motionTimer.setInterval(ANALYSIS_REFRESH_MS);
     connect(&motionTimer, &QTimer::timeout, this, &ResponsePage::refreshMotion);
     chart->setPickingEnabled(true);
@@ -204,6 +209,10 @@ void ResponsePage::showTimeScale(double scale) {
     speedLabel->setText(speed.isEmpty() ? QStringLiteral("Real time") : speed);
     slowerButton->setEnabled(scale > RunDriver::SLOWEST);
     fasterButton->setEnabled(scale < RunDriver::FASTEST);
+}
+
+void ResponsePage::setStepEnabled(bool enabled) {
+    stepButton->setEnabled(enabled);
 }
 
 void ResponsePage::setRunActive(bool active) {

@@ -86,6 +86,8 @@ public slots:
     // Shows the run's time scale (run seconds per clock second); at either end of the run's
     // range the button that would pass it is disabled.
     void showTimeScale(double scale);
+    // The "Step" button is enabled while a step would move the run (paused, not frozen).
+    void setStepEnabled(bool enabled);
 
 signals:
     // A click or drag on the plot while no run is active.
@@ -94,6 +96,8 @@ signals:
     // the page the new one through showTimeScale.
     void slowerAsked();
     void fasterAsked();
+    // The "Step" button: the owner steps the paused run by one frame.
+    void stepAsked();
 
 private slots:
     // Queued by the curve's thread: joins it, then shows the curve or rethrows what it threw.
@@ -153,6 +157,7 @@ private:
     QLabel* motionReadout;
     QPushButton* slowerButton;
     QPushButton* fasterButton;
+    QPushButton* stepButton;
     QLabel* speedLabel;
 };
 

@@ -96,6 +96,24 @@ QString keysPart() {
                {QStringLiteral("[ and ]"),
                 QStringLiteral("Halve and double the run's speed, 1/8\u00d7 to 8\u00d7, shown in "
                                "the readout.")},
+               {QStringLiteral("."),
+                QCoreApplication::translate(
+                    "HelpText",
+                    "Steps a paused run by one frame of run time, 1/30 s at the speed chosen: "
+                    "the chain, the time bar, the readout, the analysis view and the copied run "
+                    "follow. Never past a freeze or the time limit; not in a number field. "
+                    "The canvas's context menu has it as %1, the analysis view as "
+                    "&quot;Step&quot;.")
+                    .arg(escaped(CanvasMenu::stepText()))},
+               {QStringLiteral(", and ."),
+                QCoreApplication::translate(
+                    "HelpText",
+                    "After Stop or while paused: replay the last run a recorded frame back and "
+                    "on (the first , shows the frame before the last). The slider along the "
+                    "canvas's bottom edge scrubs through it too; the readout then says "
+                    "&quot;Replay&quot; with the time, and a red line marks the same instant on "
+                    "the energy chart and the motion plot. Start leaves the replay; the set-up "
+                    "stays as it was.")},
                {straighten,
                 QStringLiteral("%1: every deflection of the set-up chain back to zero, the chain "
                                "hanging straight. Only while stopped; it reaches nodes dragged "
@@ -203,6 +221,10 @@ QString readoutPart() {
                         "Shown, while stopped too, whenever the speed is not real time.")
              .arg(escaped(RunNotices::speed(RunDriver::SLOWEST)),
                   escaped(RunNotices::speed(RunDriver::FASTEST)))},
+        {QStringLiteral("Step"),
+         QCoreApplication::translate("HelpText",
+                                     "While the run is paused: one frame of run time on, as . "
+                                     "does.")},
         {QStringLiteral("deflections \u00d710"),
          QStringLiteral("The deflections are drawn ten (or 2, 5, 20) times their true size; "
                         "shown whenever they are not drawn at true size.")},

@@ -36,8 +36,12 @@ void MainWindow::wireAnalysis() {
     // Whether a run is active is the run's to say, whoever started or stopped it: the panel, the
     // canvas's own slots or keys. runChanged comes on the GUI thread (a freeze is queued there
     // first); the dock as the context queues it all the same if that ever changes.
-    connect(&run, &RunDriver::runChanged, &analysisDock,
-            [this, &run] { analysisDock.setRunActive(run.running()); });
+    // The "Step" button too, offered while a step can move the run.
+    Canvas& canvas = centralWidget.view();
+    connect(&run, &RunDriver::runChanged, &analysisDock, [this, &run, &canvas] {
+        analysisDock.setRunActive(run.running());
+        analysisDock.responsePage().setStepEnabled(canvas.canStep());
+    });
     // The speed that the keys [ and ] set, offered on the response page too.
     ResponsePage& responses = analysisDock.responsePage();
     connect(&responses, &ResponsePage::slowerAsked, &run, &RunDriver::slower);
@@ -46,6 +50,11 @@ void MainWindow::wireAnalysis() {
     responses.showTimeScale(run.timeScale());
     // A frequency picked on the response plot goes in as if typed into the panel.
     connect(&responses, &ResponsePage::angFrequencyPicked, &panel, &Interface::setAngFrequency);
+    // The instant a replay shows, on the energy chart and the motion plot.
+    connect(&canvas, &Canvas::replayShown, &analysisDock, &AnalysisDock::markReplay);
+    connect(&canvas, &Canvas::replayLeft, &analysisDock, &AnalysisDock::clearReplayMark);
+    // Stepping a paused run, as the canvas's key . does.
+    connect(&responses, &ResponsePage::stepAsked, &canvas, &Canvas::stepRun);
     connect(&panel, &Interface::analysisToggled, &analysisDock, [this](bool shown) {
         const int centralWidthBefore = centralWidget.width();
         if (analysisDock.isHidden() != shown) {

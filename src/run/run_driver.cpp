@@ -34,6 +34,7 @@ RunDriver::RunDriver(int fps, Options options, QObject* parent)
       floatSolution(0.0f, std::vector<float>(1, 0.0f), nullptr, new EulerIntegrator<float>(0.001f)),
       doubleSolution(0.0, std::vector<double>(1, 0.0), nullptr, new EulerIntegrator<double>(0.001)),
       clock(options.clock ? std::move(options.clock) : std::make_unique<ElapsedRunClock>()),
+      framesPerSecond(fps),
       frameBudget(1000 / fps),
       tickBudget(options.tickBudget.value_or(frameBudget / 2)),
       wrapFloatEquation(std::move(options.floatEquation)),
@@ -72,6 +73,10 @@ bool RunDriver::running() const {
 
 bool RunDriver::buffering() const {
     return withRunSolution([](const auto& solution) { return solution.buffering(); });
+}
+
+bool RunDriver::paused() const {
+    return running() && !floatSolution.buffering() && !doubleSolution.buffering();
 }
 
 bool RunDriver::going() const {
@@ -335,6 +340,33 @@ void RunDriver::tick() {
     }
 }
 
+void RunDriver::stepFrame() {
+    std::lock_guard lock(runMutex);
+    try {
+        withRunSolution([this](auto& solution) {
+            if (solution.running() && !solution.buffering()) {
+                stepLocked(solution);
+            }
+        });
+    } catch (...) {
+        stopLocked();
+        throw;
+    }
+}
+
+template <typename T>
+void RunDriver::stepLocked(ODESolution<T>& solution) {
+    // A frozen run stays where it stopped.
+    if (solution.exhausted() || runDiverged) {
+        return;
+    }
+    timeline.stepFrame(framesPerSecond);
+    // The producer goes for the one frame the tick waits for, then rests again.
+    solution.start();
+    tickLocked(solution);
+    solution.pause();
+}
+
 template <typename T>
 void RunDriver::tickLocked(ODESolution<T>& solution) {
     // At the limit, or once diverged, the chain and the time stay where they stopped; the
@@ -355,7 +387,8 @@ void RunDriver::tickLocked(ODESolution<T>& solution) {
         return;
     }
     publishLocked(shownAt, state, exhausted);
-    if (!exhausted && pace.sample(now, static_cast<double>(shownAt))) {
+    // A step while paused says nothing of the pace.
+    if (!exhausted && !timeline.paused() && pace.sample(now, static_cast<double>(shownAt))) {
         std::lock_guard statusLock(statusMutex);
         realTimeFactor = pace.factor();
         slowMotion = pace.slowMotion();

@@ -127,12 +127,19 @@ public:
     void pause();
     // Ends the run; a producer failure that no tick met comes out of here, after the run ended.
     void stop();
+    // Advances a paused run by one frame of run time (1/fps s times the time scale) and shows it
+    // as a tick would: the chain, the time, the listeners and the record follow. A run that is
+    // going, stopped or frozen stays as it is; a step that reaches the time limit or diverges
+    // freezes the run there. A failure ends the run and comes out of here.
+    void stepFrame();
     // The tick, on the updater thread (or a test's): shows the running solution's state at the
     // run time the clock asks for. A failure ends the run and comes out of here.
     void tick();
 
     // True while a run is active, going or paused.
     bool running() const;
+    // True while a run is active and paused, frozen or not.
+    bool paused() const;
     // True while a run goes and is not frozen: the tick has something to do.
     bool going() const;
     // True once the run has reached the time that its step can no longer advance (in single
@@ -223,6 +230,9 @@ private:
     // Under runMutex: stateShown, then the listeners with shownState and the account up to
     // `reached`.
     void tellListenersLocked(double shownAt, double reached);
+    // Under runMutex: stepFrame's body for the paused solution.
+    template <typename T>
+    void stepLocked(ODESolution<T>& solution);
     // Under runMutex: the balance at the state shown, reached at `at`; tells once it has
     // stopped being accurate. Returns the account for the listeners.
     RunWork accountLocked(double at);
@@ -246,6 +256,7 @@ private:
     double startBalance = 0.0;
     double largestEnergy = 0.0;
     bool runInaccurate = false;
+    int framesPerSecond;
     std::chrono::milliseconds frameBudget;
     const std::chrono::milliseconds tickBudget;
     const EquationWrap<float> wrapFloatEquation;

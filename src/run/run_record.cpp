@@ -59,6 +59,11 @@ bool RunRecord::hasRun() const {
     return nodeCount > 0;
 }
 
+std::deque<std::vector<double>> RunRecord::rowsCopy() const {
+    std::lock_guard lock(mutex);
+    return rows;
+}
+
 QString RunRecord::csv() const {
     // A copy under the lock, the text without it: the update tick must not wait for the text.
     int count = 0;

@@ -34,6 +34,8 @@ public:
     // value in the run's precision (the shortest text that reads back to it); line breaks "\n".
     // Before any run, the empty string.
     QString csv() const;
+    // A copy of the rows, oldest first: t, then x_0 … x_n (see RunReplay).
+    std::deque<std::vector<double>> rowsCopy() const;
 
 private:
     mutable std::mutex mutex;

@@ -22,6 +22,8 @@ struct RunStatus {
     // numbers no longer describe the chain.
     bool inaccurate = false;
     QString notice;  // plain words on the last four, or empty
+    // The last run's record is shown at `time` instead of the run or the set-up.
+    bool replay = false;
 };
 
 }  // namespace zv

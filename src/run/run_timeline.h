@@ -21,6 +21,9 @@ public:
     // Run time goes on from where it was paused, not from the clock.
     void resume(std::int64_t now);
     bool paused() const { return isPaused; }
+    // While paused: run time moves on by one frame of 1/fps clock seconds at the chosen scale,
+    // and stands there. n steps land exactly where n frames of ticking would.
+    void stepFrame(int fps);
 
     // Run time goes at `scale` times the clock from `now` on; the run time so far stays.
     void setScale(std::int64_t now, double scale);
@@ -58,6 +61,12 @@ private:
     double runPerClock = 1.0;
     std::int64_t pausedAt = 0;
     bool isPaused = false;
+    // Frames stepped since the pause, counted so that their sum stays exact; folded into runAt
+    // by a resume, a scale change or a fallen-behind tick.
+    std::int64_t framesStepped = 0;
+    int framesPerSecond = 1;
+    double steppedMs() const;
+    void foldSteps(std::int64_t now);
 };
 
 }  // namespace zv

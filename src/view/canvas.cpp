@@ -16,6 +16,7 @@
 #include <QOpenGLFunctions>
 #include <QPainter>
 #include <QShortcut>
+#include <QSlider>
 
 #include "run/run_notices.h"
 #include "view/frame.h"
@@ -65,6 +66,20 @@ Canvas::Canvas(RunDriver& run, SetupModel& model, QWidget* parent)
             new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, slot);
     }
+    // The replay's slider along the bottom edge, below the chain; its keys window-wide.
+    scrubber = new QSlider(Qt::Horizontal, this);
+    scrubber->setFocusPolicy(Qt::NoFocus);
+    scrubber->setAccessibleName(tr("Replay"));
+    scrubber->setToolTip(
+        tr("The last run's recorded time: drag to see the chain then (keys , "
+           "and .)"));
+    scrubber->hide();
+    connect(scrubber, &QSlider::sliderMoved, this, &Canvas::seekReplay);
+    connect(scrubber, &QSlider::actionTriggered, this,
+            [this] { seekReplay(scrubber->sliderPosition()); });
+    auto* back =
+        new QShortcut(QKeySequence(Qt::Key_Comma), this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(back, &QShortcut::activated, this, &Canvas::replayFrameBack);
     // On the updater thread: queued by name, the call is made and carried inside Qt, with
     // nothing of that thread's in it.
     connect(
@@ -144,6 +159,8 @@ void Canvas::start() {
     // pointer it marked has moved on or will.
     hoverIndex = 0;
     holdIndex = 0;
+    replay.reset();
+    followReplay();
     run.start(model.setup());
 }
 
@@ -163,12 +180,93 @@ void Canvas::fasterRun() {
     run.faster();
 }
 
+void Canvas::stepRun() {
+    if (replay) {
+        replayFrameForward();
+        return;
+    }
+    run.stepFrame();
+}
+
+bool Canvas::replayPossible() const {
+    return !run.going() && run.record().hasRun();
+}
+
+void Canvas::enterReplay() {
+    if (!replay && replayPossible()) {
+        replay.emplace(run.record().rowsCopy());
+        // The mouse is ignored while the record is shown: nothing held or lit stays behind.
+        hoverIndex = 0;
+        holdIndex = 0;
+    }
+}
+
+void Canvas::replayFrameBack() {
+    const bool entering = !replay;
+    enterReplay();
+    if (replay && (!entering || replay->shownTime() == replay->lastTime())) {
+        replay->frameBack();
+    }
+    followReplay();
+}
+
+void Canvas::replayFrameForward() {
+    if (replay) {
+        replay->frameForward();
+    }
+    followReplay();
+}
+
+void Canvas::seekReplay(int ms) {
+    enterReplay();
+    if (replay) {
+        replay->seek(ms / 1000.0);
+    }
+    followReplay();
+}
+
+void Canvas::followReplay() {
+    if (!replayPossible()) {
+        replay.reset();
+    }
+    const bool shown = replayPossible();
+    if (shown) {
+        const double first = replay ? replay->firstTime() : 0.0;
+        const double last = replay ? replay->lastTime() : 0.0;
+        const bool hadRange = replay.has_value();
+        QSignalBlocker blocker(scrubber);
+        if (hadRange) {
+            scrubber->setRange(static_cast<int>(std::lround(first * 1000.0)),
+                               static_cast<int>(std::lround(last * 1000.0)));
+            scrubber->setValue(static_cast<int>(std::lround(replay->time() * 1000.0)));
+        } else {
+            // Not entered yet: the range is the record's, the knob at its end.
+            RunReplay peek(run.record().rowsCopy());
+            scrubber->setRange(static_cast<int>(std::lround(peek.firstTime() * 1000.0)),
+                               static_cast<int>(std::lround(peek.lastTime() * 1000.0)));
+            scrubber->setValue(scrubber->maximum());
+        }
+        const int h = scrubber->sizeHint().height();
+        scrubber->setGeometry(width() / 4, height() - h - 2, width() / 2, h);
+    }
+    scrubber->setVisible(shown);
+    if (replay) {
+        replayTold = true;
+        emit replayShown(replay->shownTime());
+    } else if (replayTold) {
+        replayTold = false;
+        emit replayLeft();
+    }
+    scheduleRepaint();
+}
+
 void Canvas::followRun() {
     if (run.going() && !frameTimer.isActive()) {
         frameTimer.start();
     } else if (!run.going()) {
         frameTimer.stop();
     }
+    followReplay();
     scheduleRepaint();
 }
 
@@ -232,7 +330,7 @@ void Canvas::setStepExp(int exp) {
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || run.running() || hoverIndex == 0) {
+    if (event->button() != Qt::LeftButton || mouseIgnored() || hoverIndex == 0) {
         return;
     }
     holdIndex = hoverIndex;
@@ -243,7 +341,7 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || run.running() || holdIndex == 0) {
+    if (event->button() != Qt::LeftButton || mouseIgnored() || holdIndex == 0) {
         return;
     }
     holdIndex = 0;
@@ -253,7 +351,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event) {
-    if (run.running()) {
+    if (mouseIgnored()) {
         return;
     }
     checkHover(toLocal(event->position()));
@@ -378,6 +476,7 @@ void Canvas::initializeGL() {
 }
 
 void Canvas::resizeGL(int width, int height) {
+    followReplay();
     viewWidth = viewHeight / static_cast<float>(height) * static_cast<float>(width);
     project();
 }
@@ -403,6 +502,22 @@ void Canvas::paintGL() {
     }
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
+    if (replay) {
+        const Setup& chain = run.runSetup();
+        Pendulum shown(static_cast<unsigned int>(chain.segmentCount), chain.segmentLength,
+                       chain.nodeMass, chain.nodeRadius);
+        const std::vector<float> deflections = replay->deflections();
+        for (std::size_t i = 0; i < deflections.size() && i < shown.weightCnt(); ++i) {
+            shown.setDeflection(static_cast<int>(i), deflections[i]);
+        }
+        paintPendulum(shown, drawing::HEIGHT / shown.totalLength());
+        paintTime(static_cast<float>(replay->shownTime()));
+        RunStatus replayed = run.status();
+        replayed.replay = true;
+        replayed.time = static_cast<float>(replay->shownTime());
+        paintReadout(replayed);
+        return;
+    }
     if (run.running()) {
         // Copies only: the update tick must not wait while we draw.
         const Pendulum shown = shownPendulum();

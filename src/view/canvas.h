@@ -28,11 +28,13 @@
 // Keys, while the canvas has the keyboard focus (a click or Tab gives it): Ctrl+C copies the
 // picture to the clipboard, Ctrl+Shift+C the last run's recorded deflections as CSV text;
 // Ctrl+Alt+C and Ctrl+V ask for the set-up's copy and paste as text (see CanvasMenu).
-// Anywhere in the canvas's window: [ halves the run's speed, ] doubles it; the keys of
+// Anywhere in the canvas's window: [ halves the run's speed, ] doubles it, . steps a paused run
+// by one frame (see CanvasMenu), , and . move a replay of the last run; the keys of
 // straightening and magnifying (see CanvasMenu) work wherever the window's focus is.
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QElapsedTimer>
@@ -43,6 +45,7 @@
 
 #include "numerics/vector_math.h"
 #include "run/run_driver.h"
+#include "run/run_replay.h"
 #include "run/run_status.h"
 #include "run/setup_model.h"
 #include "view/canvas_menu.h"
@@ -53,6 +56,7 @@
 class QContextMenuEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QSlider;
 
 namespace zv {
 
@@ -98,6 +102,9 @@ signals:
     // entries); whoever owns the panel too does it.
     void copySetupAsked();
     void pasteSetupAsked();
+    // The replay of the last run shows run time `t`, s; or has ended.
+    void replayShown(double t);
+    void replayLeft();
 
 public slots:
     // Forwarded to the driver, the model's set-up going with a fresh start. A failure of the
@@ -123,6 +130,24 @@ public slots:
     // Halve and double the run's speed, within RunDriver's limits (keys [ and ]).
     void slowerRun();
     void fasterRun();
+
+    // A paused run one frame of run time on (key . and the context menu); see
+    // RunDriver::stepFrame. Anything else changes nothing.
+    void stepRun();
+
+    // The last run's record, after Stop or while paused: a frame back and on (keys , and .
+    // while the replay is shown; , enters it at the frame before the last). Start leaves it.
+    void replayFrameBack();
+    void replayFrameForward();
+
+public:
+    // A step would move the run: it is paused and not frozen.
+    bool canStep() const { return run.paused() && !run.frozen(); }
+    // True while the record is shown; its time then, s.
+    bool replaying() const { return replay.has_value(); }
+    double replayTime() const { return replay ? replay->shownTime() : 0.0; }
+    // The slider along the bottom edge that scrubs through the record, shown while it can.
+    QSlider* replaySlider() const { return scrubber; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -202,6 +227,19 @@ private:
     // drags it in true units: a pointer moved N pixels moves the node N / magnification pixels'
     // worth of the true chain, so the drawn node follows the pointer.
     DeflectionScale deflectionScale;
+
+    // Replay of the last run: the replay while shown, and its slider in ms of run time. GUI
+    // thread only.
+    bool replayPossible() const;
+    void enterReplay();
+    void seekReplay(int ms);
+    void followReplay();
+    std::optional<RunReplay> replay;
+    // The mouse edits the set-up only while neither a run nor a replay is shown.
+    bool mouseIgnored() const { return run.running() || replay.has_value(); }
+    bool replayTold = false;      // replayShown was the last of the two signals
+    QSlider* scrubber = nullptr;  // a child widget
+
     CanvasMenu menu{*this};  // its shortcuts call the slots of a canvas fully built
 };
 

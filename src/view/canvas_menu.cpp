@@ -36,6 +36,7 @@ CanvasMenu::CanvasMenu(Canvas& canvas) : canvas(canvas) {
         shortcut->setContext(Qt::WidgetShortcut);
         QObject::connect(shortcut, &QShortcut::activated, &canvas, signal);
     }
+    addShortcut(canvas, stepKeys(), &Canvas::stepRun);
 }
 
 void CanvasMenu::popUp(QPoint globalPos) {
@@ -60,6 +61,9 @@ void CanvasMenu::popUp(QPoint globalPos) {
     menu.addSeparator();
     add(copySetupText(), copySetupKeys(), true, &Canvas::copySetupAsked);
     add(pasteSetupText(), pasteSetupKeys(), canvas.setupEditable(), &Canvas::pasteSetupAsked);
+    // The run's time.
+    menu.addSeparator();
+    add(stepText(), stepKeys(), canvas.canStep(), &Canvas::stepRun);
     menu.popup(globalPos);
 }
 
@@ -111,6 +115,14 @@ QString CanvasMenu::copySetupText() {
 
 QString CanvasMenu::pasteSetupText() {
     return QCoreApplication::translate("zv::CanvasMenu", "Paste a set-up");
+}
+
+QList<QKeySequence> CanvasMenu::stepKeys() {
+    return {QKeySequence(Qt::Key_Period)};
+}
+
+QString CanvasMenu::stepText() {
+    return QCoreApplication::translate("zv::CanvasMenu", "Step one frame");
 }
 
 }  // namespace zv

@@ -44,6 +44,10 @@ public:
     static QString copySetupText();
     static QString pasteSetupText();
 
+    // Stepping a paused run, an entry of its own after the others.
+    static QList<QKeySequence> stepKeys();
+    static QString stepText();
+
 private:
     Canvas& canvas;
     QMenu menu;

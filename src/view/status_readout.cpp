@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
@@ -20,6 +21,9 @@ constexpr int MIN_NOTICE = 200;              // narrowest notice box, pixels
 const QColor BOX_COLOR(255, 255, 255, 230);  // light and nearly opaque: readable over the chain
 
 QString stateText(const RunStatus& status) {
+    if (status.replay) {
+        return QCoreApplication::translate("StatusReadout", "Replay");
+    }
     // Nothing moves in a frozen run, going or paused underneath.
     if (status.state != RunStatus::State::Stopped && (status.limitReached || status.diverged)) {
         return QStringLiteral("Frozen");

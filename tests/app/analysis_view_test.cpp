@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -33,6 +34,7 @@
 #include "analysis_view/motion_chart.h"
 #include "analysis_view/response_chart.h"
 #include "analysis_view/response_page.h"
+#include "analysis_view/time_marker.h"
 #include "app/application.h"
 #include "app/central_widget.h"
 #include "numerics/chain_resonances.h"
@@ -40,6 +42,7 @@
 #include "run/run_notices.h"
 #include "support/manual_clock.h"
 #include "view/canvas.h"
+#include "view/canvas_menu.h"
 #include "view/status_readout.h"
 
 // The analysis view in the program's own window, driven as a user drives it: F2 and the
@@ -1015,6 +1018,123 @@ private slots:
 
         w.run->setTimeScale(1.0);
         QCOMPARE(speed->text(), QString("Real time"));
+        restore(w);
+    }
+
+    // A paused run goes one frame of run time on with each step: the "Step" button, the key .
+    // anywhere in the window but a number field, and the canvas's menu entry, each exactly 1/30 s
+    // at the chosen speed. The button is offered only while a step can move the run.
+    void stepAdvancesAPausedRunByOneFrame_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("frames");  // frames the step moves the run by
+        QTest::addRow("button") << "button" << 1.0 << 1;
+        QTest::addRow("key on the canvas") << "key" << 2.0 << 1;
+        QTest::addRow("key in a number field") << "key in field" << 1.0 << 0;
+        QTest::addRow("menu entry") << "menu" << 0.5 << 1;
+    }
+    void stepAdvancesAPausedRunByOneFrame() {
+        QFETCH(QString, how);
+        QFETCH(double, scale);
+        QFETCH(int, frames);
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        w.dock->findChild<QTabWidget*>()->setCurrentWidget(&w.dock->responsePage());
+        auto* step = partNamed<QPushButton>(*w.dock, "Step");
+        QVERIFY(step != nullptr);
+        QVERIFY(!step->isEnabled());
+        w.doubleBoxNamed("Amplitude")->setValue(0.1);
+        w.run->setTimeScale(scale);
+        zv::test::ManualClock* clock = manualClockFor(w);
+        QTest::mouseClick(w.button("Start"), Qt::LeftButton);
+        QVERIFY(!step->isEnabled());
+        clock->advance(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.run->status().time >= scale, TIMEOUT_MS);
+        QTest::mouseClick(w.button("Pause"), Qt::LeftButton);
+        QVERIFY(step->isEnabled());
+        QCOMPARE(w.run->status().time, static_cast<float>(scale));
+        // The window's keys answer in the active window only.
+        QTRY_VERIFY_WITH_TIMEOUT((w.main->activateWindow(), w.main->isActiveWindow()), TIMEOUT_MS);
+        const auto rowsBefore = w.run->record().csv().count('\n');
+
+        if (how == "button") {
+            QTest::mouseClick(step, Qt::LeftButton);
+        } else if (how == "key") {
+            w.canvas->setFocus();
+            QTest::keyClick(w.main->windowHandle(), Qt::Key_Period);
+        } else if (how == "key in field") {
+            // The panel's fields rest during a run; the node box of the page is a number field.
+            auto* box = partNamed<QSpinBox>(*w.dock, "Node");
+            QVERIFY(box != nullptr);
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+            QTest::keyClick(w.main->windowHandle(), Qt::Key_Period);
+        } else {
+            const QPoint at = w.canvas->mapTo(w.main, w.canvas->rect().center());
+            QTest::mouseMove(w.main->windowHandle(), at);
+            QTest::mousePress(w.main->windowHandle(), Qt::RightButton, {}, at);
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* entry = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text() == zv::CanvasMenu::stepText()) {
+                    entry = action;
+                }
+            }
+            QVERIFY(entry != nullptr && entry->isEnabled());
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+            QTest::mouseRelease(w.main->windowHandle(), Qt::RightButton, {}, at);
+        }
+        // One clock second of run, then the frames: whole frames of 1000 ms at the scale, over 30
+        // frames a second.
+        const float expected =
+            static_cast<float>(1000.0 * scale + frames * 1000.0 * scale / 30) / 1000.0f;
+        QCOMPARE(w.run->status().time, expected);
+        QCOMPARE(w.run->status().state, zv::RunStatus::State::Paused);
+        QCOMPARE(w.run->record().csv().count('\n'), rowsBefore + frames);
+        restore(w);
+        QVERIFY(!step->isEnabled());
+        w.run->setTimeScale(1.0);
+    }
+
+    // A replay of the last run marks its instant on the energy chart and the motion plot, frame
+    // by frame with the window's keys; Start takes the mark away with the replay.
+    void replayMarksItsInstantOnTheCharts() {
+        const Window w = Window::find();
+        QTest::mouseClick(w.analysisButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
+        auto* energy = partNamed<zv::EnergyChart>(*w.dock, "Energy chart");
+        auto* motion = w.dock->responsePage().motionChart();
+        QVERIFY(energy != nullptr && motion != nullptr);
+        w.doubleBoxNamed("Amplitude")->setValue(0.1);
+        zv::test::ManualClock* clock = manualClockFor(w);
+        QTest::mouseClick(w.button("Start"), Qt::LeftButton);
+        runFor(w, clock, 2, CLOCK_STEP_MS);
+        QTest::mouseClick(w.button("Stop"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT((w.main->activateWindow(), w.main->isActiveWindow()), TIMEOUT_MS);
+        QVERIFY(!energy->marker().shown() && !motion->marker().shown());
+
+        const auto check = [&](double expected) {
+            QVERIFY(w.canvas->replaying());
+            QCOMPARE(w.canvas->replayTime(), expected);
+            for (const zv::TimeMarker* marker : {&energy->marker(), &motion->marker()}) {
+                QVERIFY(marker->shown());
+                QCOMPARE(marker->time(), expected);
+            }
+        };
+        QTest::keyClick(w.main->windowHandle(), Qt::Key_Comma);
+        check(1.5);
+        QTest::keyClick(w.main->windowHandle(), Qt::Key_Comma);
+        check(1.0);
+        QTest::keyClick(w.main->windowHandle(), Qt::Key_Period);
+        check(1.5);
+
+        QTest::mouseClick(w.button("Start"), Qt::LeftButton);
+        QVERIFY(!w.canvas->replaying());
+        QVERIFY(!energy->marker().shown() && !motion->marker().shown());
         restore(w);
     }
 

@@ -218,6 +218,9 @@ private slots:
                           "Float stops improving",
                           "Compute, Cancel",
                           "Error in the title",
+                          "Step one frame",
+                          "replay the last run a recorded frame back",
+                          "one frame of run time on",
                           "The button bar"};
         for (const char* name : zv::EnergyChart::SERIES_NAMES) {
             parts << QString::fromUtf8(name);

@@ -1119,6 +1119,123 @@ private slots:
         rig.driver.stop();
     }
 
+    // The last row of a record's CSV text: the time and every deflection shown last.
+    static QString lastRow(const RunDriver& driver) {
+        const QStringList lines = driver.record().csv().split('\n', Qt::SkipEmptyParts);
+        return lines.isEmpty() ? QString() : lines.back();
+    }
+
+    void stepsWhilePausedGoOneFrameEach_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("precision");
+        QTest::addColumn<int>("pauseAtMs");  // clock ms
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("referenceMs");  // clock ms at which a ticking run is there
+        // 30 frames at 30 fps are one clock second, at the scale chosen.
+        QTest::addRow("real time, float") << 1.0 << "Float" << 500 << 30 << 1500;
+        QTest::addRow("2x, double") << 2.0 << "Double" << 250 << 15 << 750;
+        QTest::addRow("1/8x, float") << 0.125 << "Float" << 800 << 24 << 1600;
+        QTest::addRow("8x, double, from the start") << 8.0 << "Double" << 0 << 3 << 100;
+    }
+
+    // n steps while paused are n frames of run time at the chosen scale: the chain, the time
+    // and the record are bit for bit those of a run that ticks there, and a resumed run goes on
+    // from the stepped time.
+    void stepsWhilePausedGoOneFrameEach() {
+        QFETCH(double, scale);
+        QFETCH(QString, precision);
+        QFETCH(int, pauseAtMs);
+        QFETCH(int, steps);
+        QFETCH(int, referenceMs);
+        Rig reference;
+        reference.setUp(CHAIN);
+        reference.setup.method = RK4;
+        reference.setup.precision = precisionOf(precision);
+        reference.driver.setTimeScale(scale);
+        reference.start();
+        reference.clock->advance(referenceMs);
+        reference.tick();
+
+        Rig rig;
+        rig.setUp(CHAIN);
+        rig.setup.method = RK4;
+        rig.setup.precision = precisionOf(precision);
+        rig.driver.setTimeScale(scale);
+        rig.start();
+        rig.clock->advance(pauseAtMs);
+        rig.tick();
+        rig.driver.pause();
+        // A pause of any length adds nothing.
+        rig.clock->advance(5000);
+        float before = rig.time();
+        for (int k = 0; k < steps; ++k) {
+            rig.driver.stepFrame();
+            QVERIFY2(rig.time() > before, qPrintable(QString::number(k)));
+            before = rig.time();
+        }
+        QCOMPARE(rig.driver.status().state, zv::RunStatus::State::Paused);
+        QCOMPARE(rig.time(), reference.time());
+        QCOMPARE(rig.drawn(), reference.drawn());
+        QCOMPARE(lastRow(rig.driver), lastRow(reference.driver));
+        // One row per step, after the header and the state shown at the pause.
+        const int rows = static_cast<int>(rig.driver.record().csv().count('\n'));
+        QCOMPARE(rows, 2 + steps);
+
+        // Resumed, both go on alike.
+        rig.start();
+        rig.clock->advance(100);
+        rig.tick();
+        reference.clock->advance(100);
+        reference.tick();
+        QCOMPARE(rig.time(), reference.time());
+        QCOMPARE(rig.drawn(), reference.drawn());
+        // A going run and a stopped one take no step.
+        rig.driver.stepFrame();
+        QCOMPARE(rig.time(), reference.time());
+        rig.driver.stop();
+        rig.driver.stepFrame();
+        QVERIFY(!rig.driver.running());
+        QCOMPARE(lastRow(rig.driver), lastRow(reference.driver));
+        reference.driver.stop();
+    }
+
+    // Stepping into a divergence freezes the run there; later steps change nothing, and the
+    // record holds no state out of range.
+    void stepsStopAtAFreeze() {
+        Rig rig;
+        constexpr int SEGMENTS = 128;
+        std::vector<float> setup;
+        for (int i = 0; i <= SEGMENTS; ++i) {
+            setup.push_back(0.01f * static_cast<float>(i));
+        }
+        rig.setup = chainOf(SEGMENTS, 1.0f, setup);
+        rig.setup.method = EULER;
+        rig.setStepExp(6);
+        rig.start();
+        rig.clock->advance(500);
+        rig.tick();
+        rig.driver.pause();
+        int steps = 0;
+        while (!rig.driver.frozen() && steps < 300) {
+            rig.driver.stepFrame();
+            ++steps;
+        }
+        QVERIFY(rig.driver.status().diverged);
+        QCOMPARE(rig.driver.status().state, zv::RunStatus::State::Paused);
+        const float frozenAt = rig.time();
+        const std::vector<float> frozenChain = rig.drawn();
+        const QString frozenRow = lastRow(rig.driver);
+        QVERIFY2(frozenAt > 0.5f && frozenAt < 6.0f, qPrintable(QString::number(frozenAt)));
+        for (int k = 0; k < 3; ++k) {
+            rig.driver.stepFrame();
+        }
+        QCOMPARE(rig.time(), frozenAt);
+        QCOMPARE(rig.drawn(), frozenChain);
+        QCOMPARE(lastRow(rig.driver), frozenRow);
+        QVERIFY(allFinite(frozenChain));
+        rig.driver.stop();
+    }
+
     // From real time, seven halvings reach 1/8 only, seven doublings 8 only; a step past either
     // end changes nothing and tells nothing.
     void scaleStaysWithinAnEighthAndEight() {

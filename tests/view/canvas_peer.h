@@ -29,6 +29,10 @@ struct CanvasPeer {
 
     // The chain the canvas paints during a run.
     static Pendulum currentPendulum(Canvas& c) { return c.shownPendulum(); }
+    // The deflections the replay draws, or none.
+    static std::vector<float> replayDeflections(const Canvas& c) {
+        return c.replay ? c.replay->deflections() : std::vector<float>{};
+    }
     // The timer that repaints while no tick brings fresh states.
     static QTimer& frameTimer(Canvas& c) { return c.frameTimer; }
 };

@@ -37,7 +37,8 @@ class CanvasTest : public QObject {
 private slots:
     void cleanupTestCase() { zv::test::keepGlDriverLoaded(); }
 
-    // The panel's fourteen in their order, then the time scale's two.
+    // The panel's fourteen in their order, then the time scale's two, the step and the replay's
+    // two.
     void metaObjectOffersThePanelsSlotsInOrder() {
         CanvasStack stack;
         Canvas& canvas = stack.canvas;
@@ -56,7 +57,8 @@ private slots:
                            "setSegmentLength(float)", "setNodeMass(float)", "setNodeRadius(float)",
                            "setAmplitude(float)", "setAngFrequency(float)", "setViscosity(float)",
                            "setDensity(float)", "setIntegrator(QString)", "setPrecision(QString)",
-                           "setStepExp(int)", "slowerRun()", "fasterRun()"}));
+                           "setStepExp(int)", "slowerRun()", "fasterRun()", "stepRun()",
+                           "replayFrameBack()", "replayFrameForward()"}));
     }
 
     void setSegmentCntClearsDeflectionsAndRescales_data() {

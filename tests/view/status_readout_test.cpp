@@ -93,6 +93,16 @@ private slots:
             lines);
     }
 
+    // The record shown at a time reads "Replay" with that time, the run stopped or paused.
+    void replayReadsReplayWithItsTime() {
+        zv::RunStatus stopped = statusOf(State::Stopped, 1.9f, 1.0f);
+        stopped.replay = true;
+        QCOMPARE(StatusReadout(stopped, 1).lines(), (QStringList{"Replay", "1.90 s", "F1: help"}));
+        zv::RunStatus paused = statusOf(State::Paused, 0.7f, 1.0f);
+        paused.replay = true;
+        QCOMPARE(StatusReadout(paused, 1).lines(), (QStringList{"Replay", "0.70 s"}));
+    }
+
     void frozenRunReadsFrozenWithoutARate_data() {
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("limit");
