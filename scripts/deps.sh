@@ -15,10 +15,10 @@ ZV_BUILD_PACKAGES=(
 # program's window. Tests draw with Mesa's software OpenGL on a virtual X server. The packaging
 # tests validate the desktop entry and the metainfo, build the Debian package (dpkg-shlibdeps
 # reads the program's libraries, which CPack finds with file) and watch the installed program's
-# window.
+# window. The tree is kept in clang-format's layout, which a test checks.
 ZV_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libx11-dev
-  xvfb xauth libgl1-mesa-dri desktop-file-utils appstream dpkg-dev file x11-utils
+  xvfb xauth libgl1-mesa-dri desktop-file-utils appstream dpkg-dev file x11-utils clang-format
 )
 # What the benchmarks need besides the program's (bench/run.sh): Google Benchmark, Boost.Odeint
 # as a baseline, and a virtual X server for the program's own benchmark when there is no display.

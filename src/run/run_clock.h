@@ -2,8 +2,8 @@
 // The wall clock of a run, behind an interface so that tests can set the time themselves.
 //
 // Threads: the RunDriver that owns it calls restart() and elapsed() under its runMutex, on the
-// GUI thread and on the updater thread. A clock whose time is changed from elsewhere (a test's) must keep
-// elapsed() safe against that change.
+// GUI thread and on the updater thread. A clock whose time is changed from elsewhere (a test's)
+// must keep elapsed() safe against that change.
 
 #include <cstdint>
 

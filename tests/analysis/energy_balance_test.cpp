@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "support/integrator_factory.h"
 #include "analysis/normal_modes.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
 #include "run/chain_parameters.h"
+#include "support/integrator_factory.h"
 
 namespace {
 
