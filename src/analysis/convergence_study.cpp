@@ -9,26 +9,13 @@
 #include <utility>
 
 #include "analysis/exact_motion.h"
+#include "analysis/lowest_priority.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
-
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 namespace zv {
 
 namespace {
-
-// Linux gives every thread a niceness of its own; 19 is the lowest priority a normal thread can
-// take without privileges, so the workers take a core only when nothing of the program's
-// (or of the rest of the desktop) wants it.
-void lowerThisThreadsPriority() {
-#if defined(__linux__)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-#endif
-}
 
 // One integration: the method, precision and step, and how many steps reach the run time.
 struct Task {

@@ -13,16 +13,12 @@
 #include <utility>
 
 #include "analysis/frequency_response.h"
+#include "analysis/lowest_priority.h"
 #include "analysis/normal_modes.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_batch.h"
 #include "numerics/pendulum_ode.h"
 #include "numerics/vector_math.h"
-
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 namespace zv {
 
@@ -33,15 +29,6 @@ const double NOT_MEASURED = std::numeric_limits<double>::quiet_NaN();
 // The most simulated seconds a start's refinement may take, at most a tenth of the cap: it runs
 // while the worker's other lanes wait, and a longer period is left to the lane's integration.
 constexpr double REFINEMENT_BUDGET = 30.0;
-
-// Linux gives every thread a niceness of its own; 19 is the lowest priority a normal thread can
-// take without privileges, so the workers take a core only when nothing of the program's
-// (or of the rest of the desktop) wants it.
-void lowerThisThreadsPriority() {
-#if defined(__linux__)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-#endif
-}
 
 // Moves z, the phasors (X_0 … X_n, V_0 … V_n) of a linear chain's (density 0) steady state, to
 // the integrator's own at the step h: its steady state differs from the exact one by the

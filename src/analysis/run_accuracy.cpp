@@ -7,26 +7,11 @@
 #include <utility>
 
 #include "analysis/exact_motion.h"
+#include "analysis/lowest_priority.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
 
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 namespace zv {
-
-namespace {
-
-// Nice 19, per thread on Linux: the reference takes a core only when nothing else wants it.
-void lowerThisThreadsPriority() {
-#if defined(__linux__)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-#endif
-}
-
-}  // namespace
 
 RunAccuracy::RunAccuracy(Priority priority) : priority(priority) {}
 
