@@ -90,11 +90,6 @@ struct ConvergenceStudy::Job {
     std::vector<std::pair<int, std::vector<double>>> waiting;
 };
 
-struct ConvergenceStudy::Worker {
-    std::thread thread;
-    std::atomic<bool> ended = false;  // the thread's last act: joining it no longer waits
-};
-
 ConvergenceStudy::ConvergenceStudy(std::function<void()> arrived, int workers, Priority priority)
     : arrived(std::move(arrived)),
       workers(workers > 0 ? workers
@@ -186,7 +181,7 @@ void ConvergenceStudy::start(const RunSetup& setup, double runTime) {
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost(a) > cost(b); });
 
     cancel();
-    joinEndedWorkers();
+    pool.joinEnded();
 
     auto next = std::make_shared<Job>(setup, std::move(tasks), std::move(order));
     next->reference = std::move(reference);
@@ -204,13 +199,7 @@ void ConvergenceStudy::start(const RunSetup& setup, double runTime) {
         latestRunTime = rounded;
     }
     for (int k = 0; k < count; ++k) {
-        auto worker = std::make_unique<Worker>();
-        Worker* const self = worker.get();
-        worker->thread = std::thread([this, next, self] {
-            work(*next);
-            self->ended.store(true);
-        });
-        pool.push_back(std::move(worker));
+        pool.spawn([this, next] { work(*next); });
     }
 }
 
@@ -226,20 +215,7 @@ void ConvergenceStudy::cancel() {
 }
 
 void ConvergenceStudy::wait() {
-    for (const std::unique_ptr<Worker>& worker : pool) {
-        worker->thread.join();
-    }
-    pool.clear();
-}
-
-void ConvergenceStudy::joinEndedWorkers() {
-    std::erase_if(pool, [](const std::unique_ptr<Worker>& worker) {
-        if (!worker->ended.load()) {
-            return false;
-        }
-        worker->thread.join();
-        return true;
-    });
+    pool.join();
 }
 
 double ConvergenceStudy::runTime() const {

@@ -41,6 +41,7 @@
 #include <mutex>
 #include <vector>
 
+#include "analysis/worker_pool.h"
 #include "run/run_listener.h"
 
 namespace zv {
@@ -114,9 +115,7 @@ public:
 
 private:
     struct Job;
-    struct Worker;
 
-    void joinEndedWorkers();
     void work(Job& job);
     // Under mutex: the next integration (an entry's index, or ENTRY_COUNT for the reference),
     // or −1 when none is left or the job is stopped.
@@ -132,7 +131,7 @@ private:
     const int workers;
     const Priority priority;
 
-    std::vector<std::unique_ptr<Worker>> pool;  // the owner's thread only
+    WorkerPool pool;  // the owner's thread only
 
     mutable std::mutex mutex;
     std::shared_ptr<Job> job;  // the latest study; its workers share it

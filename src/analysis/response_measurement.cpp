@@ -525,11 +525,6 @@ struct ResponseMeasurement::Job {
     int workersLeft = 0;             // under mutex
 };
 
-struct ResponseMeasurement::Worker {
-    std::thread thread;
-    std::atomic<bool> ended = false;  // the thread's last act: joining it no longer waits
-};
-
 ResponseMeasurement::ResponseMeasurement(std::function<void()> arrived, int workers,
                                          Priority priority, std::function<void()> publishGate)
     : arrived(std::move(arrived)),
@@ -640,7 +635,7 @@ void ResponseMeasurement::start(const RunSetup& setup, std::vector<double> angFr
             "ResponseMeasurement::start(): The step or the cap is not positive.");
     }
     cancel();
-    joinEndedWorkers();
+    pool.joinEnded();
 
     auto next = std::make_shared<Job>(setup, std::move(angFrequencies), timeCap, begin);
     const int total = static_cast<int>(next->frequencies.size());
@@ -653,13 +648,7 @@ void ResponseMeasurement::start(const RunSetup& setup, std::vector<double> angFr
         state = Progress{0, total, total > 0, false, nullptr};
     }
     for (int k = 0; k < count; ++k) {
-        auto worker = std::make_unique<Worker>();
-        Worker* const self = worker.get();
-        worker->thread = std::thread([this, next, self] {
-            work(*next);
-            self->ended.store(true);
-        });
-        pool.push_back(std::move(worker));
+        pool.spawn([this, next] { work(*next); });
     }
 }
 
@@ -675,20 +664,7 @@ void ResponseMeasurement::cancel() {
 }
 
 void ResponseMeasurement::wait() {
-    for (const std::unique_ptr<Worker>& worker : pool) {
-        worker->thread.join();
-    }
-    pool.clear();
-}
-
-void ResponseMeasurement::joinEndedWorkers() {
-    std::erase_if(pool, [](const std::unique_ptr<Worker>& worker) {
-        if (!worker->ended.load()) {
-            return false;
-        }
-        worker->thread.join();
-        return true;
-    });
+    pool.join();
 }
 
 bool ResponseMeasurement::takePoints(std::vector<Point>& out) {

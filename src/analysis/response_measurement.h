@@ -86,6 +86,7 @@
 #include <mutex>
 #include <vector>
 
+#include "analysis/worker_pool.h"
 #include "run/chain_parameters.h"
 #include "run/run_listener.h"
 
@@ -184,10 +185,7 @@ public:
 
 private:
     struct Job;
-    struct Worker;
 
-    // Joins the workers that have ended, which takes no wait.
-    void joinEndedWorkers();
     void work(Job& job);
     template <typename T>
     void measure(Job& job);
@@ -203,7 +201,7 @@ private:
     const int workers;
     const Priority priority;
 
-    std::vector<std::unique_ptr<Worker>> pool;  // the owner's thread only
+    WorkerPool pool;  // the owner's thread only
 
     mutable std::mutex mutex;
     std::shared_ptr<Job> job;  // the latest measurement; its workers share it
