@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -52,6 +55,7 @@ QStringList tags(const QString& text) {
 struct Message {
     QString context;
     QString source;
+    QString comment;  // the disambiguation, which tells two equal sources apart
     bool numerus = false;
     QString type;
     QStringList forms;  // the translation, or its plural forms
@@ -77,13 +81,13 @@ Parsed parse(const QByteArray& xml) {
             } else if (name == QLatin1String("name")) {
                 context = reader.readElementText();
             } else if (name == QLatin1String("message")) {
-                message = Message{context,
-                                  {},
-                                  reader.attributes().value("numerus") == QLatin1String("yes"),
-                                  {},
-                                  {}};
+                message = Message{
+                    context, {}, {}, reader.attributes().value("numerus") == QLatin1String("yes"),
+                    {},      {}};
             } else if (name == QLatin1String("source")) {
                 message.source = reader.readElementText();
+            } else if (name == QLatin1String("comment")) {
+                message.comment = reader.readElementText();
             } else if (name == QLatin1String("translation")) {
                 message.type = reader.attributes().value("type").toString();
                 if (!message.numerus) {
@@ -148,6 +152,22 @@ QStringList faults(const QByteArray& xml, const QString& language) {
 QByteArray readTs(const QString& language) {
     QFile file(tsPath(language));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+using TextKey = std::tuple<QString, QString, QString>;  // context, source, disambiguation
+
+std::set<TextKey> textsOf(const QByteArray& xml) {
+    std::set<TextKey> texts;
+    for (const Message& m : parse(xml).messages) {
+        texts.emplace(m.context, m.source, m.comment);
+    }
+    return texts;
+}
+
+QString describe(const TextKey& key) {
+    const auto& [context, source, comment] = key;
+    return QStringLiteral("%1: \"%2\"%3")
+        .arg(context, source, comment.isEmpty() ? QString() : " (" + comment + ")");
 }
 
 // A German file of one message; `message` is the <message> element's content.
@@ -263,6 +283,41 @@ private slots:
             QVERIFY2(texts(language) == texts(all.front()),
                      qPrintable(language + " and " + all.front() + " hold different texts"));
         }
+    }
+
+    // A text marked in the code but missing from the files would show in English; one the code
+    // no longer has is dead weight a translator still works on. lupdate, run over the sources as
+    // the update_translations target runs it, must find exactly the files' texts.
+    void filesHoldExactlyTheTextsOfTheCode() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString scratch = dir.filePath("scratch_de.ts");
+        QProcess lupdate;
+        lupdate.start(ZV_LUPDATE, {"-locations", "none", "-no-obsolete", "-silent", "-I",
+                                   ZV_SOURCE_DIR, ZV_SOURCE_DIR, "-ts", scratch});
+        QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
+        QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+                 lupdate.readAllStandardError().constData());
+        QFile file(scratch);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::set<TextKey> code = textsOf(file.readAll());
+        QVERIFY(!code.empty());
+        const std::set<TextKey> files = textsOf(readTs(languages().front()));
+        QStringList differences;
+        for (const TextKey& key : code) {
+            if (!files.count(key)) {
+                differences << "not in the translation files: " + describe(key);
+            }
+        }
+        for (const TextKey& key : files) {
+            if (!code.count(key)) {
+                differences << "no longer in the code: " + describe(key);
+            }
+        }
+        QVERIFY2(
+            differences.isEmpty(),
+            qPrintable(differences.join('\n') +
+                       "\n(build the update_translations target and translate the new texts)"));
     }
 };
 
