@@ -235,8 +235,7 @@ public:
                 fail(QCoreApplication::translate(
                          "zv::SetupText",
                          "Deflections are in m; the text gives \u201c%1\u201d for node %2.")
-                         .arg(quoted(given))
-                         .arg(i));
+                         .arg(quoted(given), QString::number(i)));
                 return std::nullopt;
             }
             const std::optional<float> v = parseReal(digits);
@@ -383,12 +382,12 @@ SetupText::Reading parse(const QString& text) {
             }
             if (m.captured(1) != QString::number(SetupText::VERSION)) {
                 //: %1 is the version the text's first line gives, %2 the one this program reads.
-                return failure(QCoreApplication::translate(
-                                   "zv::SetupText",
-                                   "This set-up is of format version \u201c%1\u201d, which this "
-                                   "program cannot read; it reads version %2.")
-                                   .arg(quoted(m.captured(1)))
-                                   .arg(SetupText::VERSION));
+                return failure(
+                    QCoreApplication::translate(
+                        "zv::SetupText",
+                        "This set-up is of format version \u201c%1\u201d, which this "
+                        "program cannot read; it reads version %2.")
+                        .arg(quoted(m.captured(1)), QString::number(SetupText::VERSION)));
             }
             headerSeen = true;
             continue;
