@@ -11,10 +11,6 @@ namespace zv {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("zv::MotionMeasure", text);
-}
-
 // Upward crossings of the level, each interpolated linearly between the samples around it. A
 // crossing counts only once the series has been below level − hysteresis since the last one.
 std::vector<double> upwardCrossings(const std::vector<double>& t, const std::vector<double>& x,
@@ -175,17 +171,24 @@ QString MotionMeasure::nodeShortfall(Shortfall shortfall) {
         case Shortfall::None:
             break;
         case Shortfall::AtRest:
-            return tr("Not enough motion to measure: the node is at rest.");
+            return QCoreApplication::translate(
+                "zv::MotionMeasure", "Not enough motion to measure: the node is at rest.");
         case Shortfall::NoWholePeriod:
-            return tr("Not enough motion to measure: less than one whole period of the node in the "
-                      "last %1 s.")
+            //: Shown on the motion plot; %1 is the plot's span in seconds.
+            return QCoreApplication::translate(
+                       "zv::MotionMeasure",
+                       "Not enough motion to measure: less than one whole period of the node in "
+                       "the last %1 s.")
                 .arg(MotionTrace::WINDOW);
         case Shortfall::TooFast:
-            return tr(
+            return QCoreApplication::translate(
+                "zv::MotionMeasure",
                 "The node swings too fast for the plot's samples to measure; slow the run "
                 "down.");
         case Shortfall::NotFinite:
-            return tr("Nothing to measure: the node's deflection is no longer a finite number.");
+            return QCoreApplication::translate(
+                "zv::MotionMeasure",
+                "Nothing to measure: the node's deflection is no longer a finite number.");
     }
     return {};
 }
@@ -195,17 +198,24 @@ QString MotionMeasure::driverShortfall(Shortfall shortfall) {
         case Shortfall::None:
             break;
         case Shortfall::AtRest:
-            return tr("Not enough motion to measure: the driver is at rest.");
+            return QCoreApplication::translate(
+                "zv::MotionMeasure", "Not enough motion to measure: the driver is at rest.");
         case Shortfall::NoWholePeriod:
-            return tr("Not enough motion to measure: less than one whole period of the driver in "
-                      "the last %1 s.")
+            //: Shown on the motion plot; %1 is the plot's span in seconds.
+            return QCoreApplication::translate(
+                       "zv::MotionMeasure",
+                       "Not enough motion to measure: less than one whole period of the driver in "
+                       "the last %1 s.")
                 .arg(MotionTrace::WINDOW);
         case Shortfall::TooFast:
-            return tr(
+            return QCoreApplication::translate(
+                "zv::MotionMeasure",
                 "The driver moves too fast for the plot's samples to measure; slow the run "
                 "down.");
         case Shortfall::NotFinite:
-            return tr("Nothing to measure: the driver's deflection is no longer a finite number.");
+            return QCoreApplication::translate(
+                "zv::MotionMeasure",
+                "Nothing to measure: the driver's deflection is no longer a finite number.");
     }
     return {};
 }

@@ -6,6 +6,8 @@
 // A run frozen at the time limit or by divergence can only be stopped (the panel offers Stop
 // alone then), so each frozen notice says to press Stop before choosing and starting again. A
 // frozen notice gives the instant the chain stays at, formatted as the readout shows the time.
+// The texts are translated (context "zv::RunNotices") when they are made; the panel's choices and
+// buttons they name stay inside each sentence, and a translator comment asks for the panel's word.
 
 #include <QString>
 

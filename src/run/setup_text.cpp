@@ -13,10 +13,6 @@ namespace zv {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("zv::SetupText", text);
-}
-
 // The fields in the order they are written, named as the panel labels its inputs.
 enum Field {
     SEGMENT_COUNT,
@@ -81,14 +77,26 @@ public:
         const QString digits = space < 0 ? value : value.left(space);
         const QString given = space < 0 ? QString() : value.mid(space + 1).simplified();
         if (digits.isEmpty()) {
-            fail(tr("\u201c%1\u201d has no value.").arg(fieldName(f)));
+            //: %1 is a field name of the set-up text, which stays English: the text holds it so.
+            fail(QCoreApplication::translate("zv::SetupText", "\u201c%1\u201d has no value.")
+                     .arg(fieldName(f)));
             return {};
         }
         if (!given.isEmpty() && given != unit) {
-            fail(unit.isEmpty() ? tr("\u201c%1\u201d takes no unit; the text gives \u201c%2\u201d.")
-                                      .arg(fieldName(f), quoted(given))
-                                : tr("\u201c%1\u201d is in %2; the text gives \u201c%3\u201d.")
-                                      .arg(fieldName(f), unit, quoted(given)));
+            if (unit.isEmpty()) {
+                //: %1 is a field name of the set-up text, which stays English; %2 what the text
+                //: gives after the number.
+                fail(QCoreApplication::translate(
+                         "zv::SetupText",
+                         "\u201c%1\u201d takes no unit; the text gives \u201c%2\u201d.")
+                         .arg(fieldName(f), quoted(given)));
+            } else {
+                //: %1 is a field name of the set-up text, which stays English; %2 its unit
+                //: symbol (m, kg, rad/s, Pa·s, kg/m³, s); %3 what the text gives after the number.
+                fail(QCoreApplication::translate(
+                         "zv::SetupText", "\u201c%1\u201d is in %2; the text gives \u201c%3\u201d.")
+                         .arg(fieldName(f), unit, quoted(given)));
+            }
             return {};
         }
         return digits;
@@ -102,19 +110,30 @@ public:
             return std::nullopt;
         }
         const std::optional<float> v = parseReal(digits);
-        const QString rangeText =
-            unit.isEmpty()
-                ? tr("\u201c%1\u201d must be from %2 to %3; the text gives %4.")
-                      .arg(fieldName(f), number(range.min), number(range.max), quoted(digits))
-                : tr("\u201c%1\u201d must be from %2 to %3 %4; the text gives %5.")
-                      .arg(fieldName(f), number(range.min), number(range.max), unit,
-                           quoted(digits));
+        QString rangeText;
+        if (unit.isEmpty()) {
+            //: %1 is a field name of the set-up text, which stays English; %2 to %4 are numbers.
+            rangeText =
+                QCoreApplication::translate(
+                    "zv::SetupText", "\u201c%1\u201d must be from %2 to %3; the text gives %4.")
+                    .arg(fieldName(f), number(range.min), number(range.max), quoted(digits));
+        } else {
+            //: %1 is a field name of the set-up text, which stays English; %2, %3 and %5 are
+            //: numbers, %4 the unit symbol (m, kg, rad/s, Pa·s, kg/m³).
+            rangeText =
+                QCoreApplication::translate(
+                    "zv::SetupText", "\u201c%1\u201d must be from %2 to %3 %4; the text gives %5.")
+                    .arg(fieldName(f), number(range.min), number(range.max), unit, quoted(digits));
+        }
         if (!v) {
             fail(outOfFloat(digits) ? rangeText : notANumber(f, digits));
             return std::nullopt;
         }
         if (!std::isfinite(*v)) {
-            fail(tr("\u201c%1\u201d must be a finite number; the text gives \u201c%2\u201d.")
+            //: %1 is a field name of the set-up text, which stays English.
+            fail(QCoreApplication::translate(
+                     "zv::SetupText",
+                     "\u201c%1\u201d must be a finite number; the text gives \u201c%2\u201d.")
                      .arg(fieldName(f), quoted(digits)));
             return std::nullopt;
         }
@@ -133,8 +152,11 @@ public:
         const InputRange<int> range = setup_ranges::SEGMENT_COUNT;
         const std::optional<int> v = parseInt(digits);
         if (!v || !range.contains(*v)) {
-            fail(tr("\u201c%1\u201d must be a whole number from %2 to %3; the text gives "
-                    "\u201c%4\u201d.")
+            //: %1 is a field name of the set-up text, which stays English.
+            fail(QCoreApplication::translate(
+                     "zv::SetupText",
+                     "\u201c%1\u201d must be a whole number from %2 to %3; the text gives "
+                     "\u201c%4\u201d.")
                      .arg(fieldName(SEGMENT_COUNT))
                      .arg(range.min)
                      .arg(range.max)
@@ -155,8 +177,12 @@ public:
         const std::optional<int> k =
             text.startsWith(prefix) ? parseInt(text.mid(prefix.size())) : std::nullopt;
         if (!k || !range.contains(*k)) {
-            fail(tr("\u201c%1\u201d must be 2^-k s with k a whole number from %2 to %3; the text "
-                    "gives \u201c%4\u201d.")
+            //: %1 is a field name of the set-up text, which stays English; "2^-k s" is how the
+            //: text writes a step, k a whole number, s seconds.
+            fail(QCoreApplication::translate(
+                     "zv::SetupText",
+                     "\u201c%1\u201d must be 2^-k s with k a whole number from %2 to %3; the text "
+                     "gives \u201c%4\u201d.")
                      .arg(fieldName(STEP))
                      .arg(range.min)
                      .arg(range.max)
@@ -175,7 +201,10 @@ public:
         if (value.compare(QLatin1String(second), Qt::CaseInsensitive) == 0) {
             return 1;
         }
-        fail(tr("\u201c%1\u201d must be %2 or %3; the text gives \u201c%4\u201d.")
+        //: %1 is a field name of the set-up text, %2 and %3 the two values it accepts (Euler or
+        //: RK4, Float or Double): all stay English, as the text holds them.
+        fail(QCoreApplication::translate(
+                 "zv::SetupText", "\u201c%1\u201d must be %2 or %3; the text gives \u201c%4\u201d.")
                  .arg(fieldName(f), QLatin1String(first), QLatin1String(second), quoted(value)));
         return std::nullopt;
     }
@@ -184,8 +213,11 @@ public:
     std::optional<std::vector<float>> deflections(const QString& value, int n) {
         const QStringList items = value.split(QLatin1Char(','));
         if (items.size() != n) {
-            fail(tr("\u201c%1\u201d must give as many values as there are segments, %2, from "
-                    "the top node down (the anchor's is always 0); the text gives %3.")
+            //: %1 is a field name of the set-up text, which stays English.
+            fail(QCoreApplication::translate(
+                     "zv::SetupText",
+                     "\u201c%1\u201d must give as many values as there are segments, %2, from "
+                     "the top node down (the anchor's is always 0); the text gives %3.")
                      .arg(fieldName(DEFLECTIONS))
                      .arg(n)
                      .arg(items.size()));
@@ -199,29 +231,37 @@ public:
             const QString digits = space < 0 ? item : item.left(space);
             const QString given = space < 0 ? QString() : item.mid(space + 1);
             if (!given.isEmpty() && given != QLatin1String("m")) {
-                fail(tr("Deflections are in m; the text gives \u201c%1\u201d for node %2.")
-                         .arg(quoted(given))
-                         .arg(i));
+                //: m is the unit symbol metre, as the text writes it.
+                fail(QCoreApplication::translate(
+                         "zv::SetupText",
+                         "Deflections are in m; the text gives \u201c%1\u201d for node %2.")
+                         .arg(quoted(given), QString::number(i)));
                 return std::nullopt;
             }
             const std::optional<float> v = parseReal(digits);
             if (v && !std::isfinite(*v)) {
-                fail(tr("The deflection of node %1 must be a finite number; the text gives "
-                        "\u201c%2\u201d.")
+                fail(QCoreApplication::translate(
+                         "zv::SetupText",
+                         "The deflection of node %1 must be a finite number; the text gives "
+                         "\u201c%2\u201d.")
                          .arg(i)
                          .arg(quoted(digits)));
                 return std::nullopt;
             }
             if (!v && !outOfFloat(digits)) {
-                fail(tr("The deflection of node %1 must be a number; the text gives "
-                        "\u201c%2\u201d.")
+                fail(QCoreApplication::translate(
+                         "zv::SetupText",
+                         "The deflection of node %1 must be a number; the text gives "
+                         "\u201c%2\u201d.")
                          .arg(i)
                          .arg(quoted(digits)));
                 return std::nullopt;
             }
             if (!v || !(std::fabs(*v) <= bound)) {
-                fail(tr("The deflection of node %1 must be from %2 to %3 m (the segment count "
-                        "times the longest segment length to either side); the text gives %4.")
+                fail(QCoreApplication::translate(
+                         "zv::SetupText",
+                         "The deflection of node %1 must be from %2 to %3 m (the segment count "
+                         "times the longest segment length to either side); the text gives %4.")
                          .arg(i)
                          .arg(number(-bound), number(bound), quoted(digits)));
                 return std::nullopt;
@@ -233,7 +273,10 @@ public:
 
 private:
     static QString notANumber(Field f, const QString& digits) {
-        return tr("\u201c%1\u201d must be a number; the text gives \u201c%2\u201d.")
+        //: %1 is a field name of the set-up text, which stays English.
+        return QCoreApplication::translate(
+                   "zv::SetupText",
+                   "\u201c%1\u201d must be a number; the text gives \u201c%2\u201d.")
             .arg(fieldName(f), quoted(digits));
     }
 
@@ -280,7 +323,8 @@ SetupText::Reading failure(const QString& message) {
 }
 
 QString tooLong() {
-    return tr("The text is longer than any set-up can be (at most %1 bytes).")
+    return QCoreApplication::translate(
+               "zv::SetupText", "The text is longer than any set-up can be (at most %1 bytes).")
         .arg(SetupText::MAX_BYTES);
 }
 
@@ -293,12 +337,17 @@ QString notText(const QString& text) {
         } else if (c == QLatin1Char('\t') || c == QLatin1Char('\r')) {
             continue;
         } else if (c.unicode() == 0) {
-            return tr("The text holds a NUL character on line %1: it is binary data, not a "
-                      "set-up.")
+            return QCoreApplication::translate(
+                       "zv::SetupText",
+                       "The text holds a NUL character on line %1: it is binary data, not a "
+                       "set-up.")
                 .arg(line);
         } else if (c.category() == QChar::Other_Control) {
-            return tr("The text holds the control character U+%1 on line %2, which no set-up "
-                      "holds.")
+            //: %1 is the character's code in hexadecimal, %2 a line number.
+            return QCoreApplication::translate(
+                       "zv::SetupText",
+                       "The text holds the control character U+%1 on line %2, which no set-up "
+                       "holds.")
                 .arg(c.unicode(), 4, 16, QLatin1Char('0'))
                 .arg(line);
         }
@@ -323,22 +372,32 @@ SetupText::Reading parse(const QString& text) {
                 QRegularExpression::CaseInsensitiveOption);
             const QRegularExpressionMatch m = versioned.match(line.simplified());
             if (!m.hasMatch()) {
-                return failure(tr("This text is not a Chain Pendulum set-up: its first line "
-                                  "should read \u201c%1\u201d.")
+                //: %1 is the first line of every set-up text, "Chain Pendulum set-up, version 1",
+                //: which stays English: the program reads it.
+                return failure(QCoreApplication::translate(
+                                   "zv::SetupText",
+                                   "This text is not a Chain Pendulum set-up: its first line "
+                                   "should read \u201c%1\u201d.")
                                    .arg(header));
             }
             if (m.captured(1) != QString::number(SetupText::VERSION)) {
-                return failure(tr("This set-up is of format version \u201c%1\u201d, which this "
-                                  "program cannot read; it reads version %2.")
-                                   .arg(quoted(m.captured(1)))
-                                   .arg(SetupText::VERSION));
+                //: %1 is the version the text's first line gives, %2 the one this program reads.
+                return failure(
+                    QCoreApplication::translate(
+                        "zv::SetupText",
+                        "This set-up is of format version \u201c%1\u201d, which this "
+                        "program cannot read; it reads version %2.")
+                        .arg(quoted(m.captured(1)), QString::number(SetupText::VERSION)));
             }
             headerSeen = true;
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals < 0) {
-            p.fail(tr("Line %1 is not of the form \u201cname = value\u201d: \u201c%2\u201d.")
+            //: %1 is a line number, %2 the line. "name = value" shows the form of a set-up line.
+            p.fail(QCoreApplication::translate(
+                       "zv::SetupText",
+                       "Line %1 is not of the form \u201cname = value\u201d: \u201c%2\u201d.")
                        .arg(number)
                        .arg(quoted(line)));
             break;
@@ -351,11 +410,16 @@ SetupText::Reading parse(const QString& text) {
             ++field;
         }
         if (field == FIELD_COUNT) {
-            p.fail(tr("Line %1 names no input of a set-up: \u201c%2\u201d.")
+            //: %1 is a line number, %2 the name the line gives.
+            p.fail(QCoreApplication::translate(
+                       "zv::SetupText", "Line %1 names no input of a set-up: \u201c%2\u201d.")
                        .arg(number)
                        .arg(quoted(name)));
         } else if (p.lines[static_cast<std::size_t>(field)] != 0) {
-            p.fail(tr("Line %1 gives \u201c%2\u201d a second time; it was given on line %3.")
+            //: %1 and %3 are line numbers, %2 a field name of the set-up text, which stays English.
+            p.fail(QCoreApplication::translate(
+                       "zv::SetupText",
+                       "Line %1 gives \u201c%2\u201d a second time; it was given on line %3.")
                        .arg(number)
                        .arg(fieldName(static_cast<Field>(field)))
                        .arg(p.lines[static_cast<std::size_t>(field)]));
@@ -368,14 +432,20 @@ SetupText::Reading parse(const QString& text) {
         return failure(p.error);
     }
     if (!headerSeen) {
-        return failure(tr("This text is not a Chain Pendulum set-up: its first line should read "
-                          "\u201c%1\u201d.")
+        //: %1 is the first line of every set-up text, "Chain Pendulum set-up, version 1", which
+        //: stays English: the program reads it.
+        return failure(QCoreApplication::translate(
+                           "zv::SetupText",
+                           "This text is not a Chain Pendulum set-up: its first line should read "
+                           "\u201c%1\u201d.")
                            .arg(header));
     }
     for (int f = 0; f < FIELD_COUNT; ++f) {
         if (p.lines[static_cast<std::size_t>(f)] == 0) {
-            return failure(
-                tr("The set-up has no \u201c%1\u201d line.").arg(fieldName(static_cast<Field>(f))));
+            //: %1 is a field name of the set-up text, which stays English.
+            return failure(QCoreApplication::translate("zv::SetupText",
+                                                       "The set-up has no \u201c%1\u201d line.")
+                               .arg(fieldName(static_cast<Field>(f))));
         }
     }
 
@@ -461,7 +531,8 @@ SetupText::Reading SetupText::read(const QByteArray& utf8) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(utf8);
     if (decoder.hasError()) {
-        return failure(tr("The text is not valid UTF-8, so it is not a set-up."));
+        return failure(QCoreApplication::translate(
+            "zv::SetupText", "The text is not valid UTF-8, so it is not a set-up."));
     }
     const QString why = notText(text);
     if (!why.isEmpty()) {

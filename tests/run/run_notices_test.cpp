@@ -1,10 +1,29 @@
 #include "run/run_notices.h"
 
+#include <functional>
+#include <vector>
+
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
 
 using zv::RunNotices;
+
+// Stands in for a loaded translation of the notices: each text of their context comes back in
+// brackets, so a notice made without the translator, or under another context, shows plain.
+class BracketingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (QLatin1String(context) != QLatin1String("zv::RunNotices")) {
+            return {};
+        }
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class RunNoticesTest : public QObject {
     Q_OBJECT
@@ -125,6 +144,50 @@ private slots:
         QVERIFY2(notice.startsWith("Slow motion: "), qPrintable(notice));
         QVERIFY2(notice.contains(expected), qPrintable(notice));
         QVERIFY2(!notice.contains("real time"), qPrintable(notice));
+    }
+
+    // A translator loaded for the notices reaches every one of them, with its numbers still
+    // filled in: a German user never reads an English notice in a German window.
+    void everyTextGoesThroughTheTranslator() {
+        struct Case {
+            const char* what;
+            std::function<QString()> text;
+            QString number;  // a number the text gives, filled in
+        };
+        const std::vector<Case> cases{
+            {"single-precision limit", [] { return RunNotices::timeLimit(256.0, false); },
+             "256.00"},
+            {"double-precision limit", [] { return RunNotices::timeLimit(4194304.0, true); },
+             "4.19e+06"},
+            {"Euler diverged", [] { return RunNotices::diverged(103.0, false); }, "103.00"},
+            {"RK4 diverged", [] { return RunNotices::diverged(3.5, true); }, "3.50"},
+            {"Euler out of range", [] { return RunNotices::outOfRange(29.0, 1000.0, false); },
+             "1000"},
+            {"RK4 out of range", [] { return RunNotices::outOfRange(1300.0, 1000.0, true); },
+             "1000"},
+            {"Euler inaccurate", [] { return RunNotices::inaccurate(8.125, 0.03, false, false); },
+             "3%"},
+            {"RK4 inaccurate in single precision",
+             [] { return RunNotices::inaccurate(8.125, 0.03, true, false); }, "3%"},
+            {"RK4 inaccurate in double precision",
+             [] { return RunNotices::inaccurate(8.125, 0.03, true, true); }, "3%"},
+            {"slow motion", [] { return RunNotices::slowMotion(0.466f); }, "47%"},
+            {"slow motion at a chosen speed", [] { return RunNotices::slowMotion(1.0f, 2.0); },
+             "50%"},
+            {"still chain", [] { return RunNotices::stillChain(); }, "F2"},
+            {"faster", [] { return RunNotices::speed(4.0); }, "4"},
+            {"slower", [] { return RunNotices::speed(0.125); }, "1/8"},
+        };
+        BracketingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        for (const Case& c : cases) {
+            const QString text = c.text();
+            const QString where = QStringLiteral("%1: %2").arg(QLatin1String(c.what), text);
+            QVERIFY2(text.startsWith('[') && text.endsWith(']'), qPrintable(where));
+            QVERIFY2(text.contains(c.number), qPrintable(where));
+            QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("%\\d"))), qPrintable(where));
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void speedReadsAsAWholeNumberOrAFraction_data() {

@@ -1,7 +1,10 @@
 #include "run/run_record.h"
 
+#include <clocale>
+#include <string>
 #include <vector>
 
+#include <QLocale>
 #include <QtTest>
 
 namespace {
@@ -105,6 +108,44 @@ private slots:
         QCOMPARE(record.csv(), QString("t (s),x0 (m),x1 (m),x2 (m)\n"));
         record.stateShown(0.25, stateOf({0.0, 0.5, 0.75}));
         QCOMPARE(record.csv(), QString("t (s),x0 (m),x1 (m),x2 (m)\n0.25,0,0.5,0.75\n"));
+    }
+
+    void rowsIgnoreTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("cLocale");  // the C library's, where it is installed
+        QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QByteArray("de_DE.UTF-8");
+        QTest::addRow("French") << QLocale(QLocale::French, QLocale::France)
+                                << QByteArray("fr_FR.UTF-8");
+        QTest::addRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain)
+                                 << QByteArray("es_ES.UTF-8");
+    }
+
+    // The CSV is read by programs: a decimal point and no group separators under every user's
+    // locale, where Qt's and the C library's would write "1.234,5" or "1 234,5".
+    void rowsIgnoreTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QByteArray, cLocale);
+        const QLocale before;
+        const std::string cBefore = std::setlocale(LC_ALL, nullptr);
+        QLocale::setDefault(locale);
+        std::setlocale(LC_ALL, cLocale.constData());  // stays "C" where it is not installed
+        QString csv[2];
+        for (int precisionKind : {0, 1}) {
+            RunRecord record;
+            record.runStarted(setupOf(2, precisionKind));
+            record.stateShown(1234.5, stateOf({0.0, -0.25, 12345.0}));
+            record.stateShown(1234.75, stateOf({0.0, 0.5, 1e-7}));
+            csv[precisionKind] = record.csv();
+        }
+        std::setlocale(LC_ALL, cBefore.c_str());
+        QLocale::setDefault(before);
+        const QString expected(
+            "t (s),x0 (m),x1 (m),x2 (m)\n"
+            "1234.5,0,-0.25,12345\n"
+            "1234.75,0,0.5,1e-07\n");
+        QCOMPARE(csv[0], expected);
+        QCOMPARE(csv[1], expected);
     }
 };
 
