@@ -89,6 +89,7 @@ QString keyName(const QKeySequence& key) {
 // The step h = 2^-k s, written out in ms; exact, since 1000 / 2^k has at most k decimals.
 QString stepText(int k) {
     const double ms = std::ldexp(1000.0, -k);
+    //: The step's tooltip: %1 the exponent k, %2 the step in milliseconds.
     return QCoreApplication::translate("zv::Interface", "Integration step 2^-%1 s = %2 ms")
         .arg(k)
         .arg(QString::number(ms, 'f', QLocale::FloatingPointShortest));
