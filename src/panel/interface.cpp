@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -88,7 +89,8 @@ QString keyName(const QKeySequence& key) {
 // The step h = 2^-k s, written out in ms; exact, since 1000 / 2^k has at most k decimals.
 QString stepText(int k) {
     const double ms = std::ldexp(1000.0, -k);
-    return QString("Integration step 2^-%1 s = %2 ms")
+    //: The step's tooltip: %1 the exponent k, %2 the step in milliseconds.
+    return QCoreApplication::translate("zv::Interface", "Integration step 2^-%1 s = %2 ms")
         .arg(k)
         .arg(QString::number(ms, 'f', QLocale::FloatingPointShortest));
 }
@@ -98,17 +100,22 @@ QString stepText(int k) {
 Interface::Interface(QWidget* parent)
     : QWidget(parent),
       buttonWidget(parent),
-      startButton("Start"),
-      stopButton("Stop"),
-      pauseButton("Pause"),
-      analysisButton("Analysis"),
-      pendulumGroupBox("Pendulum properties"),
-      driverGroupBox("Driver properties."),
-      fluidGroupBox("Fluid properties"),
-      integratorGroupBox("Integrator properties") {
+      //: The button that starts a run, or resumes a paused one.
+      startButton(tr("Start")),
+      //: The button that ends the run.
+      stopButton(tr("Stop")),
+      //: The button that holds the run.
+      pauseButton(tr("Pause")),
+      //: The button that shows and hides the analysis view.
+      analysisButton(tr("Analysis")),
+      pendulumGroupBox(tr("Pendulum properties")),
+      driverGroupBox(tr("Driver properties.")),
+      fluidGroupBox(tr("Fluid properties")),
+      integratorGroupBox(tr("Integrator properties")) {
     connectControls();
     // Entry 0 must exist before the first segment count appends the presets after it.
-    angFrequencyComboBox.addItem("Custom");
+    //: The first entry of the angular frequency's presets: a frequency of the user's own.
+    angFrequencyComboBox.addItem(tr("Custom"));
 
     buildButtonBar();
     buildPendulumGroup();
@@ -159,9 +166,9 @@ void Interface::connectControls() {
             &Interface::densitySpinSliderValueChanged);
     connect(&angFrequencyComboBox, &QComboBox::currentIndexChanged, this,
             &Interface::angFrequencyComboBoxCurrentIndexChanged);
-    connect(&integratorComboBox, &QComboBox::currentTextChanged, this,
+    connect(&integratorComboBox, &QComboBox::currentIndexChanged, this,
             &Interface::integratorComboBoxCurrentIndexChanged);
-    connect(&precisionComboBox, &QComboBox::currentTextChanged, this,
+    connect(&precisionComboBox, &QComboBox::currentIndexChanged, this,
             &Interface::precisionComboBoxCurrentIndexChanged);
     connect(&stepSpinBox, &QSpinBox::valueChanged, this, &Interface::stepSpinBoxValueChanged);
 }
@@ -225,11 +232,17 @@ void Interface::buildFluidGroup() {
 void Interface::buildIntegratorGroup() {
     auto* integratorLayout = new QVBoxLayout;
     integratorLayout->addLayout(labelled(inputLabel("Integrator"), &integratorComboBox));
-    integratorComboBox.addItem("Euler");
-    integratorComboBox.addItem("RK4");
+    // Each entry carries its method's or precision's English key, which the signals send
+    // whatever the entry shows.
+    //: The explicit Euler method, by its name; usually kept as it is.
+    integratorComboBox.addItem(tr("Euler"), QStringLiteral("Euler"));
+    //: The classical fourth-order Runge-Kutta method, by its usual short name.
+    integratorComboBox.addItem(tr("RK4"), QStringLiteral("RK4"));
     integratorLayout->addLayout(labelled(inputLabel("Precision"), &precisionComboBox));
-    precisionComboBox.addItem("Float");
-    precisionComboBox.addItem("Double");
+    //: The floating-point precision: single precision (32 bits), as C's float.
+    precisionComboBox.addItem(tr("Float"), QStringLiteral("Float"));
+    //: The floating-point precision: double precision (64 bits), as C's double.
+    precisionComboBox.addItem(tr("Double"), QStringLiteral("Double"));
     integratorLayout->addLayout(labelled(inputLabel("Integration step"), &stepSpinBox));
     stepSpinBox.setRange(MIN_STEP_EXP, MAX_STEP_EXP);
     stepSpinBox.setSingleStep(1);
@@ -240,20 +253,25 @@ void Interface::describeControls() {
     const QKeySequence space(START_OR_PAUSE_KEY);
     const QKeySequence escape(STOP_KEY);
     const QKeySequence f2(ANALYSIS_KEY);
-    describe(startButton, "Start",
-             QString("Start the simulation, or resume it after Pause (%1)").arg(keyName(space)));
-    describe(stopButton, "Stop",
-             QString("Stop the simulation and return the chain to its set-up configuration (%1)")
+    // The buttons' accessible names are their texts.
+    describe(startButton, tr("Start"),
+             //: %1: the key that does the same, e.g. Space.
+             tr("Start the simulation, or resume it after Pause (%1)").arg(keyName(space)));
+    describe(stopButton, tr("Stop"),
+             //: %1: the key that does the same, e.g. Esc.
+             tr("Stop the simulation and return the chain to its set-up configuration (%1)")
                  .arg(keyName(escape)));
-    describe(pauseButton, "Pause",
-             QString("Pause the simulation; Start resumes it (%1)").arg(keyName(space)));
-    describe(analysisButton, "Analysis",
-             QString("Show or hide the analysis: the chain's normal modes, where its energy "
-                     "goes and its response to the driver (%1)")
+    describe(pauseButton, tr("Pause"),
+             //: %1: the key that does the same, e.g. Space.
+             tr("Pause the simulation; Start resumes it (%1)").arg(keyName(space)));
+    describe(analysisButton, tr("Analysis"),
+             //: %1: the key that does the same, e.g. F2.
+             tr("Show or hide the analysis: the chain's normal modes, where its energy "
+                "goes and its response to the driver (%1)")
                  .arg(keyName(f2)));
-    // The inputs' texts come from the list that the help shows too.
-    const auto describeInput = [](auto& control, const QString& name) {
-        describe(control, name, inputDescription(name));
+    // The inputs' texts come from the list that the help shows too; `key` is the English key.
+    const auto describeInput = [](auto& control, const QString& key) {
+        describe(control, inputAccessibleName(key), inputDescription(key));
     };
     describeInput(segmentCountSpinBox, "Segment count");
     describeInput(segmentLengthSpinSlider, "Segment length");
@@ -267,7 +285,7 @@ void Interface::describeControls() {
     describeInput(integratorComboBox, "Integrator");
     describeInput(precisionComboBox, "Precision");
     // Its tooltip and description follow k.
-    stepSpinBox.setAccessibleName("Integration step");
+    stepSpinBox.setAccessibleName(inputAccessibleName("Integration step"));
 }
 
 void Interface::addKeys() {
@@ -376,8 +394,8 @@ void Interface::broadcast() {
     emit amplitudeChanged(static_cast<float>(amplitudeSpinSlider.value()));
     emit viscosityChanged(static_cast<float>(viscositySpinSlider.value()));
     emit densityChanged(static_cast<float>(densitySpinSlider.value()));
-    emit integratorChanged(integratorComboBox.currentText());
-    emit precisionChanged(precisionComboBox.currentText());
+    emit integratorChanged(integratorComboBox.currentData().toString());
+    emit precisionChanged(precisionComboBox.currentData().toString());
     emit stepChanged(stepSpinBox.value());
 }
 
@@ -460,7 +478,8 @@ void Interface::segmentCountSpinBoxValueChanged(int value) {
         angFrequencyComboBox.removeItem(angFrequencyComboBox.count() - 1);
     }
     while (angFrequencyComboBox.count() <= value) {
-        angFrequencyComboBox.addItem("Resonance " + QString::number(angFrequencyComboBox.count()));
+        //: Entry k of the angular frequency's presets: the chain's k-th resonance.
+        angFrequencyComboBox.addItem(tr("Resonance %1").arg(angFrequencyComboBox.count()));
     }
 }
 
@@ -503,12 +522,12 @@ void Interface::densitySpinSliderValueChanged(double value) {
     emit densityChanged(static_cast<float>(value));
 }
 
-void Interface::integratorComboBoxCurrentIndexChanged(QString const& value) {
-    emit integratorChanged(value);
+void Interface::integratorComboBoxCurrentIndexChanged(int index) {
+    emit integratorChanged(integratorComboBox.itemData(index).toString());
 }
 
-void Interface::precisionComboBoxCurrentIndexChanged(QString const& value) {
-    emit precisionChanged(value);
+void Interface::precisionComboBoxCurrentIndexChanged(int index) {
+    emit precisionChanged(precisionComboBox.itemData(index).toString());
 }
 
 void Interface::stepSpinBoxValueChanged(int value) {

@@ -101,7 +101,8 @@ signals:
     void amplitudeChanged(float);
     void viscosityChanged(float);
     void densityChanged(float);
-    // Receivers compare the text: "Euler" or "RK4", "Float" or "Double".
+    // Receivers compare the text, the English key whatever the combo box shows: "Euler" or
+    // "RK4", "Float" or "Double".
     void integratorChanged(QString const&);
     void precisionChanged(QString const&);
     void stepChanged(int);
@@ -133,8 +134,8 @@ private slots:
     void amplitudeSpinSliderValueChanged(double value);
     void viscositySpinSliderValueChanged(double value);
     void densitySpinSliderValueChanged(double value);
-    void integratorComboBoxCurrentIndexChanged(QString const& value);
-    void precisionComboBoxCurrentIndexChanged(QString const& value);
+    void integratorComboBoxCurrentIndexChanged(int index);
+    void precisionComboBoxCurrentIndexChanged(int index);
     void stepSpinBoxValueChanged(int value);
 
 private:

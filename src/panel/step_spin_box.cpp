@@ -1,5 +1,6 @@
 #include "panel/step_spin_box.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace zv {
@@ -8,6 +9,17 @@ namespace {
 
 bool allDigits(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Digits in the locale's own digits, as the box shows them (Arabic ones in Egypt), or in 0 to
+// 9; -1 if neither.
+int numberOf(const QString& digits, const QLocale& locale) {
+    bool ok = false;
+    int k = locale.toInt(digits, &ok);
+    if (!ok) {
+        k = digits.toInt(&ok);
+    }
+    return ok ? k : -1;
 }
 
 }  // namespace
@@ -35,7 +47,7 @@ QValidator::State StepSpinBox::validate(QString& text, int& /*pos*/) const {
 
 int StepSpinBox::valueFromText(const QString& text) const {
     QString digits;
-    return digitsOf(text.trimmed(), digits) ? digits.toInt() : value();
+    return digitsOf(text.trimmed(), digits) ? numberOf(digits, locale()) : value();
 }
 
 bool StepSpinBox::digitsOf(const QString& text, QString& digits) const {
@@ -56,7 +68,7 @@ QValidator::State StepSpinBox::stateOf(const QString& digits) const {
     if (digits.size() > 2) {
         return QValidator::Invalid;
     }
-    const int k = digits.toInt();
+    const int k = numberOf(digits, locale());
     if (k >= minimum() && k <= maximum()) {
         return QValidator::Acceptable;
     }

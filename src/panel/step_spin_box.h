@@ -1,7 +1,8 @@
 #pragma once
 // The step's exponent k, shown as "2^-k". Typed text is read as a whole: over a selection that
 // took the "2^-" along, "2^-12", "-12" and "12" all set k = 12, rather than the prefix being kept
-// and the typed one read as digits. GUI thread only.
+// and the typed one read as digits. The digits may be the box's locale's own, as it shows them,
+// or 0 to 9. GUI thread only.
 
 #include <QSpinBox>
 

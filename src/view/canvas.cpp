@@ -36,20 +36,20 @@ Canvas::Canvas(RunDriver& run, SetupModel& model, QWidget* parent)
     // A click or Tab gives the canvas the keyboard focus, so that its copy keys work from the
     // keyboard alone; the owner places it in the tab chain.
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Chain pendulum"));
-    setAccessibleDescription(QStringLiteral(
+    setAccessibleName(tr("Chain pendulum"));
+    setAccessibleDescription(tr(
         "The chain hanging from its driven anchor, with the run time as a striped bar along the "
         "top edge and the run's state, time and real-time factor in the top-left corner. While "
         "stopped, drag a node with the mouse to set the starting shape. Ctrl+C copies the "
         "picture, Ctrl+Shift+C the last run's node deflections as CSV text. Home straightens the "
         "chain; Ctrl+Plus and Ctrl+Minus magnify the drawn deflections."));
-    setToolTip(QStringLiteral(
-        "While stopped, drag a node with the left mouse button to set the starting shape.\n"
-        "Ctrl+C: copy the picture.\n"
-        "Ctrl+Shift+C: copy the run (time and every node's deflection, the last ten minutes) "
-        "as CSV text.\n"
-        "Home: straighten the chain. Ctrl++ and Ctrl+-: magnify the deflections as drawn.\n"
-        "F1: help, with every key and what the picture shows."));
+    setToolTip(
+        tr("While stopped, drag a node with the left mouse button to set the starting shape.\n"
+           "Ctrl+C: copy the picture.\n"
+           "Ctrl+Shift+C: copy the run (time and every node's deflection, the last ten minutes) "
+           "as CSV text.\n"
+           "Home: straighten the chain. Ctrl++ and Ctrl+-: magnify the deflections as drawn.\n"
+           "F1: help, with every key and what the picture shows."));
     frameTimer.setInterval(run.frameInterval());
     // At exactly the interval: Qt's default coarse timers may fire up to 5 % early or late.
     frameTimer.setTimerType(Qt::PreciseTimer);
@@ -69,6 +69,7 @@ Canvas::Canvas(RunDriver& run, SetupModel& model, QWidget* parent)
     // The replay's slider along the bottom edge, below the chain; its keys window-wide.
     scrubber = new QSlider(Qt::Horizontal, this);
     scrubber->setFocusPolicy(Qt::NoFocus);
+    //: The slider that scrubs through the last run's record.
     scrubber->setAccessibleName(tr("Replay"));
     scrubber->setToolTip(
         tr("The last run's recorded time: drag to see the chain then (keys , "

@@ -94,19 +94,21 @@ QList<QKeySequence> CanvasMenu::pasteSetupKeys() {
 }
 
 QString CanvasMenu::straightenText() {
-    return QStringLiteral("Straighten the chain");
+    //: Every node's deflection back to zero, the chain hanging straight.
+    return QCoreApplication::translate("zv::CanvasMenu", "Straighten the chain");
 }
 
 QString CanvasMenu::magnifyText() {
-    return QStringLiteral("Magnify the deflections");
+    //: Draw the nodes' sideways deflections larger than they are.
+    return QCoreApplication::translate("zv::CanvasMenu", "Magnify the deflections");
 }
 
 QString CanvasMenu::reduceText() {
-    return QStringLiteral("Reduce the magnification");
+    return QCoreApplication::translate("zv::CanvasMenu", "Reduce the magnification");
 }
 
 QString CanvasMenu::trueSizeText() {
-    return QStringLiteral("Deflections at true size");
+    return QCoreApplication::translate("zv::CanvasMenu", "Deflections at true size");
 }
 
 QString CanvasMenu::copySetupText() {
@@ -122,6 +124,7 @@ QList<QKeySequence> CanvasMenu::stepKeys() {
 }
 
 QString CanvasMenu::stepText() {
+    //: Move a paused run on by one frame of run time.
     return QCoreApplication::translate("zv::CanvasMenu", "Step one frame");
 }
 

@@ -22,21 +22,27 @@ const QColor BOX_COLOR(255, 255, 255, 230);  // light and nearly opaque: readabl
 
 QString stateText(const RunStatus& status) {
     if (status.replay) {
-        return QCoreApplication::translate("StatusReadout", "Replay");
+        //: The readout's state line: the last run's record is being shown.
+        return QCoreApplication::translate("zv::StatusReadout", "Replay");
     }
     // Nothing moves in a frozen run, going or paused underneath.
     if (status.state != RunStatus::State::Stopped && (status.limitReached || status.diverged)) {
-        return QStringLiteral("Frozen");
+        //: The readout's state line: the run reached its time limit or diverged and can no
+        //: longer move.
+        return QCoreApplication::translate("zv::StatusReadout", "Frozen");
     }
     switch (status.state) {
         case RunStatus::State::Running:
-            return QStringLiteral("Running");
+            //: The readout's state line: the run goes.
+            return QCoreApplication::translate("zv::StatusReadout", "Running");
         case RunStatus::State::Paused:
-            return QStringLiteral("Paused");
+            //: The readout's state line: the run is held.
+            return QCoreApplication::translate("zv::StatusReadout", "Paused");
         case RunStatus::State::Stopped:
             break;
     }
-    return QStringLiteral("Stopped");
+    //: The readout's state line: no run is active.
+    return QCoreApplication::translate("zv::StatusReadout", "Stopped");
 }
 
 void paintBox(QPainter& painter, const QRect& box, const QString& text, int flags) {
@@ -52,10 +58,13 @@ void paintBox(QPainter& painter, const QRect& box, const QString& text, int flag
 StatusReadout::StatusReadout(const RunStatus& status, int magnification) {
     const bool frozen = status.limitReached || status.diverged;
     readout << stateText(status);
-    readout << QStringLiteral("%1 s").arg(RunNotices::runTime(static_cast<double>(status.time)));
+    //: The run time; %1 the seconds as "12.34", s the unit symbol.
+    readout << QCoreApplication::translate("zv::StatusReadout", "%1 s")
+                   .arg(RunNotices::runTime(static_cast<double>(status.time)));
     // A frozen run has no rate: its time stands still.
     if (status.state == RunStatus::State::Running && !frozen) {
-        readout << QStringLiteral("%1\u00d7 real time")
+        //: The real-time factor: %1 simulated seconds per wall-clock second, as "1.00".
+        readout << QCoreApplication::translate("zv::StatusReadout", "%1\u00d7 real time")
                        .arg(static_cast<double>(status.realTimeFactor), 0, 'f', 2);
     }
     // The chosen speed, unless it is real time; a setting, so shown while stopped too.
@@ -65,11 +74,14 @@ StatusReadout::StatusReadout(const RunStatus& status, int magnification) {
     }
     // A magnified picture must never pass for the true one.
     if (magnification != 1) {
-        readout << QStringLiteral("deflections \u00d7%1").arg(magnification);
+        //: The deflections are drawn %1 times their true size.
+        readout << QCoreApplication::translate("zv::StatusReadout", "deflections \u00d7%1")
+                       .arg(magnification);
     }
     // Where to learn the rest, while the user is setting up rather than watching.
     if (status.state == RunStatus::State::Stopped) {
-        readout << QStringLiteral("F1: help");
+        //: The key F1 opens the help.
+        readout << QCoreApplication::translate("zv::StatusReadout", "F1: help");
     }
     noticeText = status.notice;
 }

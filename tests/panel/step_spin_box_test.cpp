@@ -1,6 +1,7 @@
 #include "panel/step_spin_box.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -8,7 +9,6 @@
 // text typed is read as a whole, and Return sets that k.
 
 namespace {
-
 class StepSpinBoxTest : public QObject {
     Q_OBJECT
 
@@ -64,6 +64,63 @@ private slots:
             QVERIFY(!changes.isEmpty());
             QCOMPARE(changes.last().first().toInt(), k);
         }
+    }
+
+    // In the program's languages the box reads "2^-12" and "12" as k = 12, typed over the
+    // whole text.
+    void typedInTheUsersLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        for (const char* locale : {"C", "de_DE", "fr_FR", "es_ES"}) {
+            for (const char* typed : {"2^-12", "12"}) {
+                QTest::addRow("%s, %s", locale, typed) << locale << typed;
+            }
+        }
+    }
+    void typedInTheUsersLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        zv::StepSpinBox box;
+        box.setLocale(QLocale(locale));
+        box.setRange(6, 16);
+        box.setValue(9);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY((box.activateWindow(), QTest::qWaitForWindowActive(&box)));
+        QLineEdit* edit = box.findChild<QLineEdit*>();
+        QVERIFY(edit != nullptr);
+        QCOMPARE(edit->text(), "2^-9");
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(box.value(), 12);
+    }
+
+    // Where the locale writes numbers in digits of its own, the box shows them and reads them
+    // back, as well as 0 to 9.
+    void readsTheLocalesOwnDigits_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        for (const char* locale : {"ar_EG", "fa_IR", "de_DE"}) {
+            QTest::addRow("%s, own digits", locale)
+                << locale << "2^-" + QLocale(locale).toString(12);
+            QTest::addRow("%s, 0 to 9", locale) << locale << "2^-12";
+        }
+    }
+    void readsTheLocalesOwnDigits() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        zv::StepSpinBox box;
+        box.setLocale(QLocale(locale));
+        box.setRange(6, 16);
+        box.setValue(9);
+        QLineEdit* edit = box.findChild<QLineEdit*>();
+        QVERIFY(edit != nullptr);
+        QCOMPARE(edit->text(), "2^-" + QLocale(locale).toString(9));
+        edit->setText(text);
+        box.interpretText();
+        QCOMPARE(box.value(), 12);
+        QCOMPARE(edit->text(), "2^-" + QLocale(locale).toString(12));
     }
 };
 
