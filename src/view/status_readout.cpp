@@ -55,8 +55,7 @@ StatusReadout::StatusReadout(const RunStatus& status, int magnification) {
     readout << QStringLiteral("%1 s").arg(RunNotices::runTime(static_cast<double>(status.time)));
     // A frozen run has no rate: its time stands still.
     if (status.state == RunStatus::State::Running && !frozen) {
-        readout << QStringLiteral("%1\u00d7 real time")
-                       .arg(static_cast<double>(status.realTimeFactor), 0, 'f', 2);
+        readout << rateLine(status.realTimeFactor);
     }
     // The chosen speed, unless it is real time; a setting, so shown while stopped too.
     const QString speed = RunNotices::speed(status.timeScale);
@@ -72,6 +71,10 @@ StatusReadout::StatusReadout(const RunStatus& status, int magnification) {
         readout << QStringLiteral("F1: help");
     }
     noticeText = status.notice;
+}
+
+QString StatusReadout::rateLine(float realTimeFactor) {
+    return QStringLiteral("%1\u00d7 real time").arg(static_cast<double>(realTimeFactor), 0, 'f', 2);
 }
 
 void StatusReadout::paint(QPainter& painter, QSize size, int top) const {
