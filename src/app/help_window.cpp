@@ -74,7 +74,8 @@ QRect HelpWindow::placeBeside(const QRect& owner, QSize size, const QRect& area)
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     const QString name =
         QString::fromUtf8(PROGRAM_NAME.data(), static_cast<qsizetype>(PROGRAM_NAME.size()));
-    setWindowTitle(QStringLiteral("%1 Help").arg(name));
+    //: The help window's title; %1 is the program's name.
+    setWindowTitle(tr("%1 Help").arg(name));
     setAccessibleName(windowTitle());
     // Links within the help scroll to their part; the licence's address opens in the browser.
     text.setOpenExternalLinks(true);

@@ -63,9 +63,7 @@ StatusReadout::StatusReadout(const RunStatus& status, int magnification) {
                    .arg(RunNotices::runTime(static_cast<double>(status.time)));
     // A frozen run has no rate: its time stands still.
     if (status.state == RunStatus::State::Running && !frozen) {
-        //: The real-time factor: %1 simulated seconds per wall-clock second, as "1.00".
-        readout << QCoreApplication::translate("zv::StatusReadout", "%1\u00d7 real time")
-                       .arg(static_cast<double>(status.realTimeFactor), 0, 'f', 2);
+        readout << rateLine(status.realTimeFactor);
     }
     // The chosen speed, unless it is real time; a setting, so shown while stopped too.
     const QString speed = RunNotices::speed(status.timeScale);
@@ -84,6 +82,12 @@ StatusReadout::StatusReadout(const RunStatus& status, int magnification) {
         readout << QCoreApplication::translate("zv::StatusReadout", "F1: help");
     }
     noticeText = status.notice;
+}
+
+QString StatusReadout::rateLine(float realTimeFactor) {
+    //: The real-time factor: %1 simulated seconds per wall-clock second, as "1.00".
+    return QCoreApplication::translate("zv::StatusReadout", "%1\u00d7 real time")
+        .arg(static_cast<double>(realTimeFactor), 0, 'f', 2);
 }
 
 void StatusReadout::paint(QPainter& painter, QSize size, int top) const {

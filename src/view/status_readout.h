@@ -26,6 +26,9 @@ public:
     // running, the real-time factor as "1.00× real time"; a chosen speed other than real time as
     // "2× speed"; under any magnification but ×1, "deflections ×10"; while stopped, "F1: help".
     const QStringList& lines() const { return readout; }
+    // The line of the real-time factor, "1.00× real time", as lines() shows it while running;
+    // the help quotes it.
+    static QString rateLine(float realTimeFactor);
     // What the user is told about the limit, divergence or slow motion: the run's own notice,
     // which it gives with each of those; empty if nothing.
     const QString& notice() const { return noticeText; }

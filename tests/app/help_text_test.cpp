@@ -1,6 +1,8 @@
 #include "app/help_text.h"
 
 #include <QKeySequence>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QtTest>
 
 #include "analysis_view/energy_chart.h"
@@ -28,6 +30,55 @@ QString rowsNamed(const QString& name) {
         rows += text.mid(at, text.indexOf(QStringLiteral("</tr>"), at) - at);
     }
     return rows;
+}
+
+// Translates the texts of one context, or of all if `context` is null, to themselves between
+// brackets, so that a translated text is told from one that never went through the translator.
+class BracketingTranslator : public QTranslator {
+public:
+    explicit BracketingTranslator(const char* context) : context(context) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* textContext, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (context != nullptr && qstrcmp(textContext, context) != 0) {
+            return {};
+        }
+        return QStringLiteral("\u27e6%1\u27e7").arg(QString::fromUtf8(source));
+    }
+    static bool translated(const QString& text) { return text.contains(QChar(0x27e6)); }
+
+private:
+    const char* context;
+};
+
+// A translator installed for the scope.
+class Installed {
+public:
+    explicit Installed(QTranslator* translator) : translator(translator) {
+        if (translator != nullptr) {
+            QCoreApplication::installTranslator(translator);
+        }
+    }
+    ~Installed() {
+        if (translator != nullptr) {
+            QCoreApplication::removeTranslator(translator);
+        }
+    }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+
+private:
+    QTranslator* translator;
+};
+
+// The matches of `pattern`'s first group in `text`.
+QStringList matches(const QString& pattern, const QString& text) {
+    QStringList found;
+    const QRegularExpression expression(pattern, QRegularExpression::DotMatchesEverythingOption);
+    for (const QRegularExpressionMatch& match : expression.globalMatch(text)) {
+        found << match.captured(1);
+    }
+    return found;
 }
 
 QString fromView(std::string_view text) {
@@ -175,18 +226,85 @@ private slots:
     // The rate line as the readout shows it at the slowest speed, where nothing is wrong: the
     // help must not call it slow motion. (It once said that below 1 the computer cannot keep
     // up, beside a readout of 0.12x real time at 1/8x speed.)
+    // Translated too: the help takes the line from the readout, not by its English words.
+    void rateLineAgreesWithTheReadout_data() {
+        QTest::addColumn<bool>("translated");
+        QTest::addRow("English") << false;
+        QTest::addRow("translated") << true;
+    }
     void rateLineAgreesWithTheReadout() {
+        QFETCH(bool, translated);
+        BracketingTranslator everything(nullptr);
+        const Installed installed(translated ? &everything : nullptr);
         zv::RunStatus status;
         status.state = zv::RunStatus::State::Running;
         status.timeScale = zv::RunDriver::SLOWEST;
         status.realTimeFactor = static_cast<float>(zv::RunDriver::SLOWEST);
         const QStringList lines = zv::StatusReadout(status).lines();
         QVERIFY(lines.size() >= 4);
-        const QString row = rowsNamed(QStringLiteral("1.00\u00d7 real time"));
+        zv::RunStatus realTime;
+        realTime.state = zv::RunStatus::State::Running;
+        realTime.realTimeFactor = 1.0f;
+        const QStringList realTimeLines = zv::StatusReadout(realTime).lines();
+        QVERIFY(realTimeLines.size() >= 3);
+        QVERIFY(realTimeLines[2].contains(QStringLiteral("1.00")));
+        const QString row = rowsNamed(realTimeLines[2]);
         QVERIFY2(row.contains(lines[2].toHtmlEscaped()), qPrintable(row));
         QVERIFY2(row.contains(lines[3].toHtmlEscaped()), qPrintable(row));
         QVERIFY2(row.contains(QStringLiteral("below 95 % of the speed chosen")), qPrintable(row));
         QVERIFY(!html().contains(QStringLiteral("Below 1")));
+    }
+
+    // Under a translator every heading, paragraph and table cell of the help is the help's
+    // translated text, except the ones it takes from elsewhere: the program's name and version,
+    // the keys by their own names, the readout's lines, the notices' and the panel's words.
+    void translatesEveryPartOfTheHelp() {
+        BracketingTranslator help("HelpText");
+        const Installed installed(&help);
+        const QString text = html();
+        for (const QString& heading : matches(QStringLiteral("<h[23]>(.*?)</h[23]>"), text)) {
+            QVERIFY2(BracketingTranslator::translated(heading), qPrintable(heading));
+        }
+        const QString versionLine = QStringLiteral("<b>%1 %2</b>")
+                                        .arg(fromView(zv::PROGRAM_NAME).toHtmlEscaped(),
+                                             fromView(zv::VERSION).toHtmlEscaped());
+        const QStringList paragraphs = matches(QStringLiteral("<p>(.*?)</p>"), text);
+        QVERIFY(paragraphs.size() > 10);
+        for (const QString& paragraph : paragraphs) {
+            QVERIFY2(paragraph == versionLine || BracketingTranslator::translated(paragraph),
+                     qPrintable(paragraph));
+        }
+        // Left cells that are a key's or the readout's own words.
+        QStringList ownWords{QStringLiteral("F1"),
+                             QStringLiteral("F2"),
+                             QStringLiteral("."),
+                             QStringLiteral("12.34 s"),
+                             zv::StatusReadout::rateLine(1.0f).toHtmlEscaped(),
+                             zv::RunNotices::speed(2.0).toHtmlEscaped()};
+        for (const auto& keys :
+             {zv::CanvasMenu::straightenKeys(), zv::CanvasMenu::magnifyKeys(),
+              zv::CanvasMenu::reduceKeys(), zv::CanvasMenu::trueSizeKeys(),
+              zv::CanvasMenu::copySetupKeys(), zv::CanvasMenu::pasteSetupKeys()}) {
+            ownWords << keys.first().toString(QKeySequence::NativeText).toHtmlEscaped();
+        }
+        // The tables in the help's order; the notices' and the inputs' right cells are theirs.
+        const QStringList tables = matches(QStringLiteral("<table[^>]*>(.*?)</table>"), text);
+        QCOMPARE(tables.size(), 9);
+        constexpr qsizetype NOTICES = 2;
+        constexpr qsizetype INPUTS = 4;
+        for (qsizetype t = 0; t < tables.size(); ++t) {
+            for (const QString& row : matches(QStringLiteral("<tr>(.*?)</tr>"), tables[t])) {
+                const QStringList cells = matches(QStringLiteral("<td[^>]*>(.*?)</td>"), row);
+                QCOMPARE(cells.size(), 2);
+                const QString left =
+                    QString(cells[0]).remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
+                const bool leftOwn = t == INPUTS || ownWords.contains(left);
+                QVERIFY2(leftOwn || BracketingTranslator::translated(left), qPrintable(row));
+                const bool rightOwn =
+                    t == NOTICES || (t == INPUTS && !cells[1].contains(QStringLiteral("<i>")));
+                QVERIFY2(rightOwn || BracketingTranslator::translated(cells[1]), qPrintable(row));
+            }
+        }
     }
 
     // Every part of the analysis view, the energy lines by the chart's own names.
