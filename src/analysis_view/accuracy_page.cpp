@@ -71,13 +71,15 @@ AccuracyPage::AccuracyPage(QWidget* parent)
     runTimeBox->setDecimals(1);
     runTimeBox->setSingleStep(1.0);
     runTimeBox->setValue(ConvergenceStudy::DEFAULT_RUN_TIME);
-    runTimeBox->setSuffix(tr(" s"));
+    runTimeBox->setSuffix(QStringLiteral(" s"));
     auto* runTimeLabel = new QLabel(tr("Run time"));
     runTimeLabel->setBuddy(runTimeBox);
+    //: The button that starts computing the error at every step (a verb)
     computeButton = described(new QPushButton(tr("Compute")), tr("Compute"),
                               tr("Integrate the set-up chain from its start with Euler and RK4 in "
                                  "Float and Double at every step from 2⁻⁶ to 2⁻¹⁶ s, on every "
                                  "core at the lowest priority"));
+    //: The button that stops computing
     cancelButton = described(new QPushButton(tr("Cancel")), tr("Cancel"), tr("Stop computing"));
     cancelButton->setEnabled(false);
     progressBar = described(new QProgressBar, tr("Computing progress"),

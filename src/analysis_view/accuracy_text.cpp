@@ -36,29 +36,31 @@ QString AccuracyText::power(double value) {
 }
 
 QString AccuracyText::metres(double value) {
-    return QCoreApplication::translate("AccuracyText", "%1 m").arg(power(value));
+    return QCoreApplication::translate("zv::AccuracyText", "%1 m").arg(power(value));
 }
 
 QString AccuracyText::glance(const RunAccuracy::Snapshot& s) {
     switch (s.truth) {
         case RunAccuracy::Truth::None:
-            return s.runs == 0 ? QCoreApplication::translate("AccuracyText", "Error: no run yet")
-                               : QCoreApplication::translate(
-                                     "AccuracyText", "Error: no exact motion for this chain");
+            return s.runs == 0
+                       ? QCoreApplication::translate("zv::AccuracyText", "Error: no run yet")
+                       : QCoreApplication::translate("zv::AccuracyText",
+                                                     "Error: no exact motion for this chain");
         case RunAccuracy::Truth::Exact:
             if (!s.hasSample) {
-                return QCoreApplication::translate("AccuracyText", "Error: waiting for the run");
+                return QCoreApplication::translate("zv::AccuracyText",
+                                                   "Error: waiting for the run");
             }
-            return QCoreApplication::translate("AccuracyText",
+            return QCoreApplication::translate("zv::AccuracyText",
                                                "Error %1 m, %2 of the largest deflection")
                 .arg(power(s.latest.error), power(s.latest.relative));
         case RunAccuracy::Truth::Reference:
             if (!s.hasSample) {
-                return QCoreApplication::translate("AccuracyText",
+                return QCoreApplication::translate("zv::AccuracyText",
                                                    "Error: the reference is on its way");
             }
             return QCoreApplication::translate(
-                       "AccuracyText",
+                       "zv::AccuracyText",
                        "Error against the reference %1 m, %2 of the largest deflection")
                 .arg(power(s.latest.error), power(s.latest.relative));
     }

@@ -28,7 +28,8 @@
 namespace zv {
 
 AnalysisDock::AnalysisDock(RunDriver& run, SetupModel& model, QWidget* parent)
-    : QDockWidget("Analysis", parent),
+    //: The analysis view's title, while no run has an error to show
+    : QDockWidget(tr("Analysis"), parent),
       run(run),
       model(model),
       segmentCount(model.setup().segmentCount),
@@ -42,41 +43,44 @@ AnalysisDock::AnalysisDock(RunDriver& run, SetupModel& model, QWidget* parent)
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
 
-    auto* modesBox = new QGroupBox("Normal modes");
+    auto* modesBox = new QGroupBox(tr("Normal modes"));
     auto* modesLayout = new QVBoxLayout(modesBox);
-    modeList = described(new QListWidget, "Normal modes",
-                         "The chain's normal modes, lowest first, with their angular frequencies "
-                         "in rad/s; the chosen one is the mode to excite");
+    modeList = described(new QListWidget, tr("Normal modes"),
+                         tr("The chain's normal modes, lowest first, with their angular "
+                            "frequencies in rad/s; the chosen one is the mode to excite"));
     modeList->setMaximumHeight(130);
     modesLayout->addWidget(modeList);
-    exciteButton = described(new QPushButton, "Excite mode",
-                             "Set the chain to the chosen mode's shape; Start then shows that "
-                             "mode alone (while stopped)");
+    //: The button's name for accessibility tools; it reads "Excite mode 3" on screen
+    exciteButton = described(new QPushButton, tr("Excite mode"),
+                             tr("Set the chain to the chosen mode's shape; Start then shows that "
+                                "mode alone (while stopped)"));
     modesLayout->addWidget(exciteButton);
     column->addWidget(modesBox);
 
     // Whose numbers the two boxes below show. Its text never widens the dock.
-    caption = described(new QLabel(AnalysisText::runCaption(false, false, 0)), "Run shown",
-                        "The run whose energies are shown, and the run time of its latest "
-                        "state");
+    caption = described(new QLabel(AnalysisText::runCaption(false, false, 0)), tr("Run shown"),
+                        tr("The run whose energies are shown, and the run time of its latest "
+                           "state"));
     caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(caption);
 
-    auto* energyBox = new QGroupBox("Energy");
+    auto* energyBox = new QGroupBox(tr("Energy"));
     auto* energyLayout = new QVBoxLayout(energyBox);
-    chart = described(new EnergyChart, "Energy chart",
-                      "Kinetic, potential and total energy, the driver's work, the drag losses "
-                      "and the balance (total − driver work + losses) against run time, in J");
+    chart = described(new EnergyChart, tr("Energy chart"),
+                      tr("Kinetic, potential and total energy, the driver's work, the drag losses "
+                         "and the balance (total − driver work + losses) against run time, in J"));
     energyLayout->addWidget(chart);
     auto* values = new QFormLayout;
     // The chart's legend: each value beside its line's colour.
     for (int i = 0; i < EnergyChart::SERIES_COUNT; ++i) {
-        const char* name = EnergyChart::SERIES_NAMES[i];
-        auto* label = described(new QLabel("–"), name, QString("%1 in J").arg(name));
+        const QString name = EnergyChart::seriesName(i);
+        //: %1 is an energy's name, as "Kinetic" or "Driver work"
+        auto* label = described(new QLabel("–"), name, tr("%1 in J").arg(name));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         // As wide as the widest value, whatever the value: the dock keeps its width.
         label->setFixedWidth(label->fontMetrics().horizontalAdvance(AnalysisText::widestEnergy()));
-        auto* key = new QLabel(QString("<span style=\"color:%1\">&#9632;</span> %2:")
+        //: A key beside an energy's value: %1 the colour of its line, %2 its name
+        auto* key = new QLabel(tr("<span style=\"color:%1\">&#9632;</span> %2:")
                                    .arg(EnergyChart::SERIES_COLORS[i].name(), name));
         key->setBuddy(label);
         values->addRow(key, label);
@@ -85,16 +89,18 @@ AnalysisDock::AnalysisDock(RunDriver& run, SetupModel& model, QWidget* parent)
     energyLayout->addLayout(values);
     column->addWidget(energyBox);
 
-    auto* barsBox = new QGroupBox("Energy per mode");
+    auto* barsBox = new QGroupBox(tr("Energy per mode"));
     auto* barsLayout = new QVBoxLayout(barsBox);
-    modeBars = described(new ModeBars, "Energy per mode",
-                         "The energy of each normal mode, seen from the anchor, lowest mode left");
+    modeBars = described(new ModeBars, tr("Energy per mode"),
+                         tr("The energy of each normal mode, seen from the anchor, lowest mode "
+                            "left"));
     barsLayout->addWidget(modeBars);
     column->addWidget(barsBox);
     auto* pages = new QTabWidget;
-    pages->addTab(content, "Modes and energy");
+    pages->addTab(content, tr("Modes and energy"));
     responses = new ResponsePage;
-    pages->addTab(responses, "Response");
+    //: The page of the chain's frequency response
+    pages->addTab(responses, tr("Response"));
     accuracy = new AccuracyPage;
     // Its two charts and their texts are taller than the other pages: they scroll rather than
     // raise the dock's minimum height past the window's.
@@ -115,8 +121,10 @@ AnalysisDock::AnalysisDock(RunDriver& run, SetupModel& model, QWidget* parent)
     setTabOrder(modeList, exciteButton);
     ControlKeys::install(*pages);
 
-    connect(modeList, &QListWidget::currentRowChanged, this,
-            [this](int row) { exciteButton->setText(QString("Excite mode %1").arg(row + 1)); });
+    connect(modeList, &QListWidget::currentRowChanged, this, [this](int row) {
+        //: The button that sets the chain to the shape of normal mode number %1
+        exciteButton->setText(tr("Excite mode %1").arg(row + 1));
+    });
     connect(exciteButton, &QPushButton::clicked, this, &AnalysisDock::exciteChosenMode);
     refreshTimer.setInterval(ANALYSIS_REFRESH_MS);
     connect(&refreshTimer, &QTimer::timeout, this, &AnalysisDock::refresh);
@@ -198,7 +206,8 @@ void AnalysisDock::updateModes() {
     for (int k = 0; k < segmentCount; ++k) {
         // Two decimals, as the panel's frequency input shows a resonance.
         auto* item =
-            new QListWidgetItem(QString("Mode %1: %2 rad/s")
+            //: An entry of the list of normal modes: %1 its number, %2 its angular frequency
+            new QListWidgetItem(tr("Mode %1: %2 rad/s")
                                     .arg(k + 1)
                                     .arg(QString::number(normalModes->angFrequency(k), 'f', 2)));
         item->setData(Qt::UserRole, normalModes->angFrequency(k));
@@ -242,9 +251,10 @@ void AnalysisDock::showCaption() {
 void AnalysisDock::showError() {
     // In the title bar, which every page shows and which takes no room of the pages.
     const RunAccuracy::Snapshot& s = accuracy->runAccuracy().latest(errorShown);
+    //: The analysis view's title: %1 the run's latest error
     const QString title = s.hasSample
                               ? tr("Analysis — error %1 m").arg(AccuracyText::power(s.latest.error))
-                              : QStringLiteral("Analysis");
+                              : tr("Analysis");
     if (title != windowTitle()) {
         setWindowTitle(title);
     }

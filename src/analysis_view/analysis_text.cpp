@@ -1,5 +1,6 @@
 #include "analysis_view/analysis_text.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "run/run_notices.h"
@@ -34,12 +35,16 @@ QString AnalysisText::widestEnergy() {
 
 QString AnalysisText::runCaption(bool runActive, bool hasSamples, double time) {
     if (!hasSamples) {
-        return runActive ? QStringLiteral("This run") : QStringLiteral("No run yet");
+        return runActive ? QCoreApplication::translate("zv::AnalysisText", "This run")
+                         : QCoreApplication::translate("zv::AnalysisText", "No run yet");
     }
     // As the readout and the notices show the run time, so that one instant reads alike.
     const QString seconds = RunNotices::runTime(time);
-    return (runActive ? QStringLiteral("This run, %1 s") : QStringLiteral("Last run, %1 s"))
-        .arg(seconds);
+    //: Whose energies are shown: %1 the run time of the latest, in s
+    return runActive
+               ? QCoreApplication::translate("zv::AnalysisText", "This run, %1 s").arg(seconds)
+               //: Whose energies are shown once stopped: %1 the run time of the latest, in s
+               : QCoreApplication::translate("zv::AnalysisText", "Last run, %1 s").arg(seconds);
 }
 
 }  // namespace zv

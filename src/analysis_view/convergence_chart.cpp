@@ -42,6 +42,7 @@ ConvergenceChart::ConvergenceChart(QWidget* parent) : QChartView(new QChart, par
     // The owner lists the markers beside the chart: eight entries do not fit in a row.
     chart->legend()->hide();
     stepScale = new QLogValueAxis;
+    //: The axis of the integration step, in s
     stepScale->setTitleText(tr("Step (s)"));
     stepScale->setBase(10);
     stepScale->setLabelFormat("%.0e");

@@ -38,8 +38,22 @@ QCategoryAxis* tickedAxis(const QString& title) {
 }  // namespace
 
 const std::array<const char*, EnergyChart::SERIES_COUNT> EnergyChart::SERIES_NAMES{
-    "Kinetic",          "Potential",           "Total",  "Driver work",
-    "Linear drag loss", "Quadratic drag loss", "Balance"};
+    //: The kinetic energy of the chain
+    QT_TRANSLATE_NOOP("zv::EnergyChart", "Kinetic"),
+    //: The potential energy of the chain
+    QT_TRANSLATE_NOOP("zv::EnergyChart", "Potential"),
+    //: The total energy of the chain, kinetic and potential
+    QT_TRANSLATE_NOOP("zv::EnergyChart", "Total"),
+    //: The energy that the driver has put into the chain
+    QT_TRANSLATE_NOOP("zv::EnergyChart", "Driver work"),
+    QT_TRANSLATE_NOOP("zv::EnergyChart", "Linear drag loss"),
+    QT_TRANSLATE_NOOP("zv::EnergyChart", "Quadratic drag loss"),
+    //: Total energy less the driver's work plus the losses: zero while the run is accurate
+    QT_TRANSLATE_NOOP("zv::EnergyChart", "Balance")};
+
+QString EnergyChart::seriesName(int i) {
+    return tr(SERIES_NAMES[static_cast<std::size_t>(i)]);
+}
 
 // Qt Charts' default theme colours, fixed here so that the value list can show them.
 const std::array<QColor, EnergyChart::SERIES_COUNT> EnergyChart::SERIES_COLORS{
@@ -53,13 +67,13 @@ EnergyChart::EnergyChart(QWidget* parent) : QChartView(new QChart, parent) {
     QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
-    timeTicks = tickedAxis("Run time (s)");
-    energyTicks = tickedAxis("Energy (J)");
+    timeTicks = tickedAxis(tr("Run time (s)"));
+    energyTicks = tickedAxis(tr("Energy (J)"));
     chart->addAxis(timeTicks, Qt::AlignBottom);
     chart->addAxis(energyTicks, Qt::AlignLeft);
     for (int i = 0; i < SERIES_COUNT; ++i) {
         lines[i] = new QLineSeries;
-        lines[i]->setName(SERIES_NAMES[i]);
+        lines[i]->setName(seriesName(i));
         lines[i]->setColor(SERIES_COLORS[i]);
         chart->addSeries(lines[i]);
         lines[i]->attachAxis(timeTicks);

@@ -20,10 +20,15 @@ namespace zv {
 class TimeMarker;
 
 class EnergyChart : public QChartView {
+    Q_OBJECT
+
 public:
     static constexpr int SERIES_COUNT = 7;
-    // The series' names, in the order of their lines.
+    // The series' names in English, in the order of their lines: the keys that tests and the
+    // help read. The chart and its owner show seriesName().
     static const std::array<const char*, SERIES_COUNT> SERIES_NAMES;
+    // Series i's name in the user's language.
+    static QString seriesName(int i);
     static const std::array<QColor, SERIES_COUNT> SERIES_COLORS;
 
     explicit EnergyChart(QWidget* parent = nullptr);

@@ -88,11 +88,13 @@ void ModeBars::paintEvent(QPaintEvent*) {
     const QRect area = rect().adjusted(MARGIN, MARGIN + textHeight, -MARGIN, -MARGIN - textHeight);
     painter.setPen(palette().text().color());
     if (values.empty()) {
-        painter.drawText(rect(), Qt::AlignCenter, "No run");
+        //: In place of the bars of the energy per mode, before any run
+        painter.drawText(rect(), Qt::AlignCenter, tr("No run"));
     } else {
         const double largest = *std::max_element(values.begin(), values.end());
         painter.drawText(rect().adjusted(MARGIN, MARGIN, -MARGIN, 0), Qt::AlignLeft | Qt::AlignTop,
-                         QString("Largest: %1").arg(AnalysisText::energy(largest)));
+                         //: Above the bars: %1 the largest mode's energy, as "1.0854 J"
+                         tr("Largest: %1").arg(AnalysisText::energy(largest)));
         const double width = static_cast<double>(area.width()) / count;
         // Keep a gap between bars while they are wide enough to show one.
         const double gap = width >= 4 ? std::max(1.0, width / 5) : 0;

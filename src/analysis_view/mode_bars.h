@@ -13,6 +13,8 @@ class QPaintEvent;
 namespace zv {
 
 class ModeBars : public QWidget {
+    Q_OBJECT
+
 public:
     // A mode number's place: its cell of the common label width starts at `left`.
     struct Label {

@@ -46,13 +46,14 @@ MotionChart::MotionChart(QWidget* parent) : QChartView(new QChart, parent) {
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->legend()->setAlignment(Qt::AlignBottom);
     timeAxis = new QValueAxis;
-    timeAxis->setTitleText("Run time (s)");
+    timeAxis->setTitleText(tr("Run time (s)"));
     timeAxis->setLabelFormat("%.0f");
     // Whole seconds, every other one, wherever the window begins.
     timeAxis->setTickType(QValueAxis::TicksDynamic);
     timeAxis->setTickAnchor(0);
     timeAxis->setTickInterval(2);
     deflectionAxis = new QValueAxis;
+    //: The axis of the sideways deflection x, in m
     deflectionAxis->setTitleText(tr("x (m)"));
     deflectionAxis->setTickType(QValueAxis::TicksDynamic);
     deflectionAxis->setTickAnchor(0);
@@ -62,10 +63,12 @@ MotionChart::MotionChart(QWidget* parent) : QChartView(new QChart, parent) {
     chart->addAxis(timeAxis, Qt::AlignBottom);
     chart->addAxis(deflectionAxis, Qt::AlignLeft);
     anchorLine = new QLineSeries;
-    anchorLine->setName("Driver");
+    //: A legend entry: the driver's (the anchor's) deflection
+    anchorLine->setName(tr("Driver"));
     anchorLine->setColor(ResponseChart::DRIVER_COLOR);
     nodeLine = new QLineSeries;
-    nodeLine->setName("Node");
+    //: A legend entry: the picked node's deflection, before its number is known
+    nodeLine->setName(tr("Node"));
     nodeLine->setColor(ResponseChart::PICKED_COLOR);
     for (QLineSeries* series : {anchorLine, nodeLine}) {
         chart->addSeries(series);
@@ -97,11 +100,14 @@ void MotionChart::setMotion(const MotionTrace::Snapshot& motion, bool lastRun) {
     nodeLine->replace(node);
     const bool traced = !motion.time.empty();
     if (lastRun && traced) {
+        //: A legend entry: the driver's deflection in the run that has stopped
         anchorLine->setName(tr("Driver, last run"));
+        //: A legend entry: the deflection of node number %1 in the run that has stopped
         nodeLine->setName(tr("Node %1, last run").arg(motion.node));
     } else {
-        anchorLine->setName("Driver");
-        nodeLine->setName(motion.node > 0 ? QString("Node %1").arg(motion.node) : QString("Node"));
+        anchorLine->setName(tr("Driver"));
+        //: A legend entry naming the chain's node number %1, counted from the top
+        nodeLine->setName(motion.node > 0 ? tr("Node %1").arg(motion.node) : tr("Node"));
     }
     const double end =
         std::max(MotionTrace::WINDOW, motion.time.empty() ? 0.0 : motion.time.back());
@@ -131,11 +137,12 @@ QString MotionChart::readout(const MotionTrace::Snapshot& motion, const ChainPar
     }
     const MotionMeasure::Measurement m = MotionMeasure::measure(motion);
     const QString name =
-        lastRun ? tr("Node %1, last run").arg(motion.node) : QString("Node %1").arg(motion.node);
+        lastRun ? tr("Node %1, last run").arg(motion.node) : tr("Node %1").arg(motion.node);
     QString nodeLine;
     if (!m.node.measured()) {
         nodeLine = MotionMeasure::nodeShortfall(m.node.shortfall);
     } else if (m.phase && m.followsDriver) {
+        //: %1 the node's name as the legend names it, as "Node 3"
         nodeLine = tr("%1: period %2 s (ω %3 rad/s), amplitude %4 m, phase %5° against the "
                       "driver.")
                        .arg(name, figure(m.node.period), figure(m.node.angFrequency),

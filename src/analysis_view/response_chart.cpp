@@ -62,16 +62,17 @@ ResponseChart::ResponseChart(double maxAngFrequency, QWidget* parent)
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->legend()->setAlignment(Qt::AlignBottom);
     frequencyAxis = new QValueAxis;
-    frequencyAxis->setTitleText("Angular frequency (rad/s)");
+    frequencyAxis->setTitleText(tr("Angular frequency (rad/s)"));
     // Round ticks from 0, however the range is zoomed.
     frequencyAxis->setTickType(QValueAxis::TicksDynamic);
     frequencyAxis->setTickAnchor(0);
     amplitudeAxis = new QLogValueAxis;
-    amplitudeAxis->setTitleText("Amplitude (m)");
+    amplitudeAxis->setTitleText(tr("Amplitude (m)"));
     amplitudeAxis->setBase(10);
     amplitudeAxis->setLabelFormat("%.0e");
     phaseAxis = new QValueAxis;
-    phaseAxis->setTitleText("Phase (°)");
+    //: The axis of the phase against the driver, in degrees
+    phaseAxis->setTitleText(tr("Phase (°)"));
     phaseAxis->setRange(-180, 180);
     phaseAxis->setTickCount(5);
     phaseAxis->setLabelFormat("%.0f");
@@ -84,17 +85,22 @@ ResponseChart::ResponseChart(double maxAngFrequency, QWidget* parent)
     chart->addAxis(amplitudeAxis, Qt::AlignLeft);
     chart->addAxis(phaseAxis, Qt::AlignRight);
 
-    bottomLine = line("Bottom node", BOTTOM_COLOR);
-    pickedLine = line("Node", PICKED_COLOR);
-    phaseLine = line("Phase", PHASE_COLOR);
+    //: A legend entry: the response of the chain's lowest node
+    bottomLine = line(tr("Bottom node"), BOTTOM_COLOR);
+    //: A legend entry: the response of the node picked on the page, before its number is known
+    pickedLine = line(tr("Node"), PICKED_COLOR);
+    //: A legend entry: the picked node's phase against the driver
+    phaseLine = line(tr("Phase"), PHASE_COLOR);
     measured = new QScatterSeries;
-    measured->setName("Measured");
+    //: A legend entry: the amplitudes measured by integrating the equations
+    measured->setName(tr("Measured"));
     measured->setColor(MEASURED_COLOR);
     measured->setBorderColor(MEASURED_COLOR);
     measured->setMarkerSize(7);
     // Hollow squares: a point that did not settle is what is left of the start's transient, not
     // a measured amplitude.
     unsettled = new QScatterSeries;
+    //: A legend entry: measured points that had not settled when the measurement stopped
     unsettled->setName(tr("Not settled"));
     unsettled->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     unsettled->setColor(Qt::transparent);
@@ -125,7 +131,8 @@ void ResponseChart::setCurve(const ResponseCurve& curve, bool showPhase) {
          amplitudeAxis);
     fill(pickedLines, ResponseCurve::amplitudeSpans(curve.pickedCurve()),
          amplitudesOf(curve.pickedCurve()), amplitudeAxis);
-    pickedLine->setName(QString("Node %1").arg(curve.pickedNode()));
+    //: A legend entry naming the chain's node number %1, counted from the top
+    pickedLine->setName(tr("Node %1").arg(curve.pickedNode()));
     const std::vector<ResponseCurve::Point>& phased =
         curve.pickedCurve().empty() ? curve.bottom() : curve.pickedCurve();
     QList<QPointF> phases;

@@ -47,22 +47,25 @@ ResponsePage::ResponsePage(std::function<void()> publishGate, QWidget* parent)
           0, ResponseMeasurement::Priority::Lowest, std::move(publishGate)) {
     auto* column = new QVBoxLayout(this);
 
-    auto* responseBox = new QGroupBox("Frequency response");
+    auto* responseBox = new QGroupBox(tr("Frequency response"));
     auto* responseLayout = new QVBoxLayout(responseBox);
     auto* pickRow = new QHBoxLayout;
-    nodeBox = described(new QSpinBox, "Node",
-                        "The node whose response and motion are drawn beside the bottom node's, "
-                        "counted from the top");
+    //: The input of the node, counted from the top, whose response and motion are drawn
+    nodeBox = described(new QSpinBox, tr("Node"),
+                        tr("The node whose response and motion are drawn beside the bottom "
+                           "node's, counted from the top"));
     nodeBox->setRange(1, setup.chain.segmentCount);
-    auto* nodeLabel = new QLabel("Node");
+    auto* nodeLabel = new QLabel(tr("Node"));
     nodeLabel->setBuddy(nodeBox);
     pickRow->addWidget(nodeLabel);
     pickRow->addWidget(nodeBox);
-    phaseBox = described(new QCheckBox("Phase"), "Phase",
-                         "Draw the node's phase against the driver, in degrees (right axis): 0 in "
-                         "phase, −90 a quarter period behind");
+    //: A check box: draw the node's phase against the driver
+    phaseBox = described(new QCheckBox(tr("Phase")), tr("Phase"),
+                         tr("Draw the node's phase against the driver, in degrees (right axis): 0 "
+                            "in phase, −90 a quarter period behind"));
     pickRow->addWidget(phaseBox);
     pickRow->addStretch();
+    //: The button that shows the whole range of driving frequencies again after a zoom
     wholeRangeButton = described(new QPushButton(tr("Whole range")), tr("Whole range"),
                                  tr("Show the whole range of driving frequencies again (or "
                                     "double-click the plot); the wheel zooms about the pointer, "
@@ -72,24 +75,27 @@ ResponsePage::ResponsePage(std::function<void()> publishGate, QWidget* parent)
     // Above the chart, below rows of a fixed height: the notes and the measurement's outcome,
     // which change in length, never move the buttons.
     auto* measureRow = new QHBoxLayout;
-    measureButton = described(new QPushButton("Measure"), "Measure",
-                              "Integrate the chain's equations, both drags included, with the "
-                              "panel's integrator, precision and step, at frequencies denser "
-                              "near the modes, each from rest until it settles");
-    cancelButton = described(new QPushButton("Cancel"), "Cancel", "Stop the measurement");
+    //: The button that starts measuring the response (a verb)
+    measureButton = described(new QPushButton(tr("Measure")), tr("Measure"),
+                              tr("Integrate the chain's equations, both drags included, with the "
+                                 "panel's integrator, precision and step, at frequencies denser "
+                                 "near the modes, each from rest until it settles"));
+    //: The button that stops the measurement
+    cancelButton =
+        described(new QPushButton(tr("Cancel")), tr("Cancel"), tr("Stop the measurement"));
     cancelButton->setEnabled(false);
-    progressBar = described(new QProgressBar, "Measurement progress",
-                            "Frequencies measured of those to measure");
+    progressBar = described(new QProgressBar, tr("Measurement progress"),
+                            tr("Frequencies measured of those to measure"));
     progressBar->setRange(0, 1);
     progressBar->setValue(0);
     measureRow->addWidget(measureButton);
     measureRow->addWidget(cancelButton);
     measureRow->addWidget(progressBar, 1);
     responseLayout->addLayout(measureRow);
-    chart = described(new ResponseChart(TO), "Response chart",
-                      "Steady-state amplitude against the driving frequency; dashed lines mark "
-                      "the normal modes, the red line the driver. Click or drag while stopped to "
-                      "set the driver's frequency");
+    chart = described(new ResponseChart(TO), tr("Response chart"),
+                      tr("Steady-state amplitude against the driving frequency; dashed lines "
+                         "mark the normal modes, the red line the driver. Click or drag while "
+                         "stopped to set the driver's frequency"));
     responseLayout->addWidget(chart);
     notes = wrapping(new QLabel);
     responseLayout->addWidget(notes);
@@ -97,12 +103,12 @@ ResponsePage::ResponsePage(std::function<void()> publishGate, QWidget* parent)
     responseLayout->addWidget(measureStatus);
     column->addWidget(responseBox, 3);
 
-    auto* motionBox = new QGroupBox("Motion");
+    auto* motionBox = new QGroupBox(tr("Motion"));
     auto* motionLayout = new QVBoxLayout(motionBox);
-    motion = described(new MotionChart, "Motion chart",
-                       "The driver's deflection and the node's over the last 10 s of run time: "
-                       "in phase below a resonance, a quarter period behind at it, opposite "
-                       "above it");
+    motion = described(new MotionChart, tr("Motion chart"),
+                       tr("The driver's deflection and the node's over the last 10 s of run "
+                          "time: in phase below a resonance, a quarter period behind at it, "
+                          "opposite above it"));
     motionLayout->addWidget(motion);
     motionReadout = described(wrapping(new QLabel), tr("Motion measured"),
                               tr("The chosen node's period, angular frequency, amplitude and "
@@ -113,15 +119,18 @@ ResponsePage::ResponsePage(std::function<void()> publishGate, QWidget* parent)
     motionLayout->addWidget(motionReadout);
     // The run's speed, as the canvas's keys [ and ] set it, beside the motion it paces.
     auto* speedRow = new QHBoxLayout;
-    slowerButton = described(new QPushButton("Slower"), "Slower",
-                             "Halve the run's speed, down to 1/8\u00d7 (key [)");
-    fasterButton = described(new QPushButton("Faster"), "Faster",
-                             "Double the run's speed, up to 8\u00d7 (key ])");
+    //: The button that halves the run's speed
+    slowerButton = described(new QPushButton(tr("Slower")), tr("Slower"),
+                             tr("Halve the run's speed, down to 1/8\u00d7 (key [)"));
+    //: The button that doubles the run's speed
+    fasterButton = described(new QPushButton(tr("Faster")), tr("Faster"),
+                             tr("Double the run's speed, up to 8\u00d7 (key ])"));
+    //: The button that advances a paused run by one frame (not the integration step)
     stepButton = described(new QPushButton(tr("Step")), tr("Step"),
                            tr("Advance the paused run by one frame of run time (key .)"));
     stepButton->setEnabled(false);
-    speedLabel =
-        described(new QLabel, "Speed", "The run's speed: run seconds per second of the clock");
+    speedLabel = described(new QLabel, tr("Speed"),
+                           tr("The run's speed: run seconds per second of the clock"));
     speedRow->addWidget(slowerButton);
     speedRow->addWidget(fasterButton);
     speedRow->addWidget(stepButton);
@@ -206,7 +215,8 @@ void ResponsePage::setSetup(const Setup& next) {
 
 void ResponsePage::showTimeScale(double scale) {
     const QString speed = RunNotices::speed(scale);
-    speedLabel->setText(speed.isEmpty() ? QStringLiteral("Real time") : speed);
+    //: The run's speed: one run second per second of the clock
+    speedLabel->setText(speed.isEmpty() ? tr("Real time") : speed);
     slowerButton->setEnabled(scale > RunDriver::SLOWEST);
     fasterButton->setEnabled(scale < RunDriver::FASTEST);
 }
@@ -289,20 +299,25 @@ void ResponsePage::takeCurve() {
 
 void ResponsePage::showNotes() {
     QStringList lines;
-    lines << "Exact for the linear model: the linear drag (viscosity) is included, the quadratic "
-             "drag (density) is left out.";
+    lines << tr(
+        "Exact for the linear model: the linear drag (viscosity) is included, the "
+        "quadratic drag (density) is left out.");
     if (curve && !curve->moving()) {
-        lines << "The driver stands still (amplitude 0): set its amplitude to see the response.";
+        lines << tr(
+            "The driver stands still (amplitude 0): set its amplitude to see the "
+            "response.");
     } else if (curve && !curve->damped()) {
-        lines << "Without viscosity the amplitude grows without bound at a resonance: the peaks "
-                 "are cut off at the top.";
+        lines << tr(
+            "Without viscosity the amplitude grows without bound at a resonance: the "
+            "peaks are cut off at the top.");
     } else if (curve && curve->clipped()) {
-        lines << "Peaks above a thousand times the driver's amplitude are cut off at the top.";
+        lines << tr("Peaks above a thousand times the driver's amplitude are cut off at the top.");
     }
     if (setup.chain.density > 0) {
-        lines << "With density the measured peaks fall below the curve: the quadratic drag, "
-                 "growing with the square of the speed, damps the large swings at a resonance "
-                 "most.";
+        lines << tr(
+            "With density the measured peaks fall below the curve: the quadratic drag, "
+            "growing with the square of the speed, damps the large swings at a "
+            "resonance most.");
     }
     notes->setText(lines.join(' '));
 }
@@ -333,13 +348,15 @@ void ResponsePage::showMeasured() {
 
 void ResponsePage::startMeasurement() {
     if (!(setup.chain.amplitude > 0)) {
-        measureStatus->setText("The driver stands still: set its amplitude above 0 to measure.");
+        measureStatus->setText(
+            tr("The driver stands still: set its amplitude above 0 to measure."));
         return;
     }
     if (!ResponseMeasurement::reachesSteadyState(setup.chain)) {
         measureStatus->setText(
-            "Without viscosity or density the chain cannot reach a steady state: its amplitude "
-            "grows without bound at a resonance. Set a viscosity or a density to measure.");
+            tr("Without viscosity or density the chain cannot reach a steady state: its "
+               "amplitude grows without bound at a resonance. Set a viscosity or a density to "
+               "measure."));
         return;
     }
     std::vector<double> frequencies =
@@ -379,9 +396,8 @@ void ResponsePage::takeArrived() {
     measureButton->setEnabled(true);
     cancelButton->setEnabled(false);
     if (progress.cancelled) {
-        measureStatus->setText(QString("Cancelled after %1 of %2 frequencies.")
-                                   .arg(progress.done)
-                                   .arg(progress.total));
+        measureStatus->setText(
+            tr("Cancelled after %1 of %2 frequencies.").arg(progress.done).arg(progress.total));
         return;
     }
     int settled = 0;
@@ -394,7 +410,7 @@ void ResponsePage::takeArrived() {
         diverged += p.outcome == ResponseMeasurement::Outcome::Diverged ? 1 : 0;
         belowResolution += p.outcome == ResponseMeasurement::Outcome::BelowResolution ? 1 : 0;
     }
-    QString text = QString("Measured %1 frequencies.").arg(progress.done);
+    QString text = tr("Measured %1 frequencies.").arg(progress.done);
     text += ' ' + tr("Settled: %1, capped: %2, below resolution: %3.")
                       .arg(settled)
                       .arg(capped)
@@ -404,12 +420,14 @@ void ResponsePage::takeArrived() {
                          belowResolution);
     }
     if (capped > 0) {
-        text += QString(" %1 did not settle within %2 s of simulated time.")
-                    .arg(capped)
-                    .arg(ResponseMeasurement::DEFAULT_TIME_CAP);
+        //: %1 how many of the measured frequencies
+        text += ' ' + tr("%1 did not settle within %2 s of simulated time.")
+                          .arg(capped)
+                          .arg(ResponseMeasurement::DEFAULT_TIME_CAP);
     }
     if (diverged > 0) {
-        text += QString(" %1 diverged: choose RK4 or a smaller step.").arg(diverged);
+        //: %1 how many of the measured frequencies
+        text += ' ' + tr("%1 diverged: choose RK4 or a smaller step.").arg(diverged);
     }
     measureStatus->setText(text);
 }

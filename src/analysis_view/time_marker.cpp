@@ -24,7 +24,8 @@ std::pair<double, double> rangeOf(const QAbstractAxis& axis) {
 
 TimeMarker::TimeMarker(QChart& chart, QAbstractAxis& timeAxis, QAbstractAxis& valueAxis)
     : values(valueAxis), line(new QLineSeries) {
-    line->setName(QCoreApplication::translate("TimeMarker", "Replay"));
+    //: A chart's legend entry: the line at the instant a replay of the last run shows
+    line->setName(QCoreApplication::translate("zv::TimeMarker", "Replay"));
     QPen pen(COLOR);
     pen.setWidth(2);
     line->setPen(pen);
