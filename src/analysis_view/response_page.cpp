@@ -368,9 +368,9 @@ void ResponsePage::startMeasurement() {
     measureButton->setEnabled(false);
     cancelButton->setEnabled(true);
     measureStatus->setText(
-        tr("Measuring %1 frequencies, each from the chain's linear steady state until it "
-           "settles…")
-            .arg(frequencies.size()));
+        tr("Measuring %n frequencies, each from the chain's linear steady state until it "
+           "settles…",
+           nullptr, static_cast<int>(frequencies.size())));
     measuring.start(setup, std::move(frequencies));
 }
 
@@ -396,8 +396,8 @@ void ResponsePage::takeArrived() {
     measureButton->setEnabled(true);
     cancelButton->setEnabled(false);
     if (progress.cancelled) {
-        measureStatus->setText(
-            tr("Cancelled after %1 of %2 frequencies.").arg(progress.done).arg(progress.total));
+        measureStatus->setText(tr("Cancelled after %1 of %n frequencies.", nullptr, progress.total)
+                                   .arg(progress.done));
         return;
     }
     int settled = 0;
@@ -410,7 +410,7 @@ void ResponsePage::takeArrived() {
         diverged += p.outcome == ResponseMeasurement::Outcome::Diverged ? 1 : 0;
         belowResolution += p.outcome == ResponseMeasurement::Outcome::BelowResolution ? 1 : 0;
     }
-    QString text = tr("Measured %1 frequencies.").arg(progress.done);
+    QString text = tr("Measured %n frequencies.", nullptr, progress.done);
     text += ' ' + tr("Settled: %1, capped: %2, below resolution: %3.")
                       .arg(settled)
                       .arg(capped)
@@ -420,14 +420,13 @@ void ResponsePage::takeArrived() {
                          belowResolution);
     }
     if (capped > 0) {
-        //: %1 how many of the measured frequencies
-        text += ' ' + tr("%1 did not settle within %2 s of simulated time.")
-                          .arg(capped)
+        //: %n how many of the measured frequencies, %1 the time cap in seconds
+        text += ' ' + tr("%n did not settle within %1 s of simulated time.", nullptr, capped)
                           .arg(ResponseMeasurement::DEFAULT_TIME_CAP);
     }
     if (diverged > 0) {
-        //: %1 how many of the measured frequencies
-        text += ' ' + tr("%1 diverged: choose RK4 or a smaller step.").arg(diverged);
+        //: %n how many of the measured frequencies
+        text += ' ' + tr("%n diverged: choose RK4 or a smaller step.", nullptr, diverged);
     }
     measureStatus->setText(text);
 }

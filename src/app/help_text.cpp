@@ -432,8 +432,8 @@ QString barPart() {
 
 QString analysisPart() {
     QStringList lines;
-    for (const char* name : EnergyChart::SERIES_NAMES) {
-        lines << escaped(QString::fromUtf8(name));
+    for (int i = 0; i < EnergyChart::SERIES_COUNT; ++i) {
+        lines << escaped(EnergyChart::seriesName(i));
     }
     const QString modes = table({
         //: The list of the analysis view's Modes and energy page, as the page labels it.
