@@ -56,7 +56,7 @@ ErrorChart::ErrorChart(QWidget* parent) : QChartView(new QChart, parent) {
     relativeLine->attachAxis(timeAxis);
     relativeLine->attachAxis(relativeScale);
     setRenderHint(QPainter::Antialiasing, false);
-    setMinimumHeight(200);
+    setMinimumHeight(240);
     setHistory({});
 }
 
