@@ -40,6 +40,8 @@
 #include "numerics/chain_resonances.h"
 #include "panel/interface.h"
 #include "run/run_notices.h"
+#include "support/cut_texts.h"
+#include "support/main_window_parts.h"
 #include "support/manual_clock.h"
 #include "view/canvas.h"
 #include "view/canvas_menu.h"
@@ -71,30 +73,11 @@ constexpr double MEASURED_OMEGA = 0.01;
 // resonance of 2.2147, which at viscosity 1 turns the exact lag by 2.7°.
 constexpr double MEASURED_PHASE = 5;
 
-struct Window {
-    QMainWindow* main = nullptr;
-    zv::Canvas* canvas = nullptr;
-    zv::RunDriver* run = nullptr;
-    zv::Interface* panel = nullptr;
-    zv::AnalysisDock* dock = nullptr;
+struct Window : zv::test::MainWindowParts {
     QPushButton* analysisButton = nullptr;
 
     static Window find() {
-        Window w;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* m = qobject_cast<QMainWindow*>(top)) {
-                w.main = m;
-            }
-        }
-        if (w.main == nullptr) {
-            return w;
-        }
-        w.canvas = w.main->findChild<zv::Canvas*>();
-        if (auto* central = w.main->findChild<zv::CentralWidget*>()) {
-            w.run = &central->run();
-        }
-        w.panel = w.main->findChild<zv::Interface*>();
-        w.dock = w.main->findChild<zv::AnalysisDock*>();
+        Window w{MainWindowParts::find()};
         if (w.panel != nullptr) {
             w.analysisButton = w.button("Analysis");
         }
@@ -208,23 +191,6 @@ bool tabTo(const QWidget* target) {
 QColor screenPixel(const QWidget* widget, QPoint at) {
     const QPoint global = widget->mapToGlobal(at);
     return widget->screen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
-}
-
-// The texts a chart shows: its axes' labels and titles, its legend's names.
-QStringList shownTexts(const QChartView& view) {
-    QStringList texts;
-    for (QGraphicsItem* item : view.scene()->items()) {
-        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-            text != nullptr && text->isVisible()) {
-            texts << text->toPlainText();
-        }
-    }
-    return texts;
-}
-
-// Cut short by Qt Charts for want of room.
-bool elided(const QString& text) {
-    return text.endsWith("...") || text.endsWith(QChar(0x2026));
 }
 
 // The number an energy label shows, in J.
@@ -780,11 +746,11 @@ private slots:
         QCoreApplication::processEvents();
         for (QChartView* view :
              std::initializer_list<QChartView*>{page->responseChart(), page->motionChart()}) {
-            const QStringList texts = shownTexts(*view);
+            const QStringList texts = zv::test::chartTexts(*view);
             QVERIFY2(texts.size() > 8, qPrintable(texts.join(" | ")));
             for (const QString& text : texts) {
                 QVERIFY2(
-                    !elided(text),
+                    !zv::test::elidedText(text),
                     qPrintable(QString("%1 px: %2").arg(view->width()).arg(texts.join(" | "))));
             }
         }
@@ -876,11 +842,11 @@ private slots:
         QCoreApplication::processEvents();
         // The plot still shows this trace, not one the page drew over it.
         QCOMPARE(chart->nodeSeries()->count(), 301);
-        const QStringList texts = shownTexts(*chart);
+        const QStringList texts = zv::test::chartTexts(*chart);
         QVERIFY2(texts.contains("x (m)"), qPrintable(texts.join(" | ")));
         QVERIFY2(texts.size() > 8, qPrintable(texts.join(" | ")));
         for (const QString& text : texts) {
-            QVERIFY2(!elided(text),
+            QVERIFY2(!zv::test::elidedText(text),
                      qPrintable(QString("%1 px: %2").arg(chart->width()).arg(texts.join(" | "))));
         }
         restore(w);

@@ -4,11 +4,13 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
+#include <optional>
 
 #include "analysis_view/energy_chart.h"
 #include "panel/input_descriptions.h"
 #include "run/run_driver.h"
 #include "run/run_notices.h"
+#include "support/bracketing_translator.h"
 #include "view/canvas_menu.h"
 #include "view/status_readout.h"
 #include "zv/version.h"
@@ -16,6 +18,7 @@
 namespace {
 
 using zv::HelpText;
+using zv::test::BracketingTranslator;
 
 QString html() {
     return HelpText::html();
@@ -31,45 +34,6 @@ QString rowsNamed(const QString& name) {
     }
     return rows;
 }
-
-// Translates the texts of one context, or of all if `context` is null, to themselves between
-// brackets, so that a translated text is told from one that never went through the translator.
-class BracketingTranslator : public QTranslator {
-public:
-    explicit BracketingTranslator(const char* context) : context(context) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char* textContext, const char* source, const char* /*disambiguation*/,
-                      int /*n*/) const override {
-        if (context != nullptr && qstrcmp(textContext, context) != 0) {
-            return {};
-        }
-        return QStringLiteral("\u27e6%1\u27e7").arg(QString::fromUtf8(source));
-    }
-    static bool translated(const QString& text) { return text.contains(QChar(0x27e6)); }
-
-private:
-    const char* context;
-};
-
-// A translator installed for the scope.
-class Installed {
-public:
-    explicit Installed(QTranslator* translator) : translator(translator) {
-        if (translator != nullptr) {
-            QCoreApplication::installTranslator(translator);
-        }
-    }
-    ~Installed() {
-        if (translator != nullptr) {
-            QCoreApplication::removeTranslator(translator);
-        }
-    }
-    Installed(const Installed&) = delete;
-    Installed& operator=(const Installed&) = delete;
-
-private:
-    QTranslator* translator;
-};
 
 // The matches of `pattern`'s first group in `text`.
 QStringList matches(const QString& pattern, const QString& text) {
@@ -234,8 +198,10 @@ private slots:
     }
     void rateLineAgreesWithTheReadout() {
         QFETCH(bool, translated);
-        BracketingTranslator everything(nullptr);
-        const Installed installed(translated ? &everything : nullptr);
+        std::optional<BracketingTranslator> everything;
+        if (translated) {
+            everything.emplace();
+        }
         zv::RunStatus status;
         status.state = zv::RunStatus::State::Running;
         status.timeScale = zv::RunDriver::SLOWEST;
@@ -259,11 +225,10 @@ private slots:
     // translated text, except the ones it takes from elsewhere: the program's name and version,
     // the keys by their own names, the readout's lines, the notices' and the panel's words.
     void translatesEveryPartOfTheHelp() {
-        BracketingTranslator help("HelpText");
-        const Installed installed(&help);
+        const BracketingTranslator help{{"HelpText"}};
         const QString text = html();
         for (const QString& heading : matches(QStringLiteral("<h[23]>(.*?)</h[23]>"), text)) {
-            QVERIFY2(BracketingTranslator::translated(heading), qPrintable(heading));
+            QVERIFY2(BracketingTranslator::anyTranslated(heading), qPrintable(heading));
         }
         const QString versionLine = QStringLiteral("<b>%1 %2</b>")
                                         .arg(fromView(zv::PROGRAM_NAME).toHtmlEscaped(),
@@ -271,7 +236,7 @@ private slots:
         const QStringList paragraphs = matches(QStringLiteral("<p>(.*?)</p>"), text);
         QVERIFY(paragraphs.size() > 10);
         for (const QString& paragraph : paragraphs) {
-            QVERIFY2(paragraph == versionLine || BracketingTranslator::translated(paragraph),
+            QVERIFY2(paragraph == versionLine || BracketingTranslator::anyTranslated(paragraph),
                      qPrintable(paragraph));
         }
         // Left cells that are a key's or the readout's own words.
@@ -299,10 +264,11 @@ private slots:
                 const QString left =
                     QString(cells[0]).remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
                 const bool leftOwn = t == INPUTS || ownWords.contains(left);
-                QVERIFY2(leftOwn || BracketingTranslator::translated(left), qPrintable(row));
+                QVERIFY2(leftOwn || BracketingTranslator::anyTranslated(left), qPrintable(row));
                 const bool rightOwn =
                     t == NOTICES || (t == INPUTS && !cells[1].contains(QStringLiteral("<i>")));
-                QVERIFY2(rightOwn || BracketingTranslator::translated(cells[1]), qPrintable(row));
+                QVERIFY2(rightOwn || BracketingTranslator::anyTranslated(cells[1]),
+                         qPrintable(row));
             }
         }
     }

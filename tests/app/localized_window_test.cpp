@@ -28,6 +28,7 @@
 #include "app/central_widget.h"
 #include "panel/interface.h"
 #include "support/cut_texts.h"
+#include "support/main_window_parts.h"
 #include "support/manual_clock.h"
 #include "view/canvas.h"
 
@@ -109,31 +110,8 @@ struct Catalogue {
     }
 };
 
-struct Window {
-    QMainWindow* main = nullptr;
-    zv::Canvas* canvas = nullptr;
-    zv::RunDriver* run = nullptr;
-    zv::Interface* panel = nullptr;
-    zv::AnalysisDock* dock = nullptr;
-
-    static Window find() {
-        Window w;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* m = qobject_cast<QMainWindow*>(top)) {
-                w.main = m;
-            }
-        }
-        if (w.main == nullptr) {
-            return w;
-        }
-        w.canvas = w.main->findChild<zv::Canvas*>();
-        if (auto* central = w.main->findChild<zv::CentralWidget*>()) {
-            w.run = &central->run();
-        }
-        w.panel = w.main->findChild<zv::Interface*>();
-        w.dock = w.main->findChild<zv::AnalysisDock*>();
-        return w;
-    }
+struct Window : zv::test::MainWindowParts {
+    static Window find() { return {MainWindowParts::find()}; }
 
     bool complete() const { return main && canvas && run && panel && dock && bar().size() == 4; }
 

@@ -13,22 +13,21 @@
 #include "app/central_widget.h"
 #include "panel/input_descriptions.h"
 #include "panel/interface.h"
+#include "support/bracketing_translator.h"
 #include "support/canvas_rig.h"
-#include "support/pseudo_translator.h"
 
 namespace {
 
-using zv::test::PseudoTranslator;
+using zv::test::BracketingTranslator;
 
 // Whether `text` came out of one of the panel's two contexts.
 bool translated(const QString& text) {
-    return text.startsWith(PseudoTranslator::mark("zv::Interface")) ||
-           text.startsWith(PseudoTranslator::mark("zv::InputDescriptions"));
+    return text.startsWith(BracketingTranslator::OPEN);
 }
 
 // The panel as its owner builds it, the translator installed first, as the application does.
 struct TranslatedPanel {
-    PseudoTranslator translator;
+    BracketingTranslator translator{{"zv::Interface", "zv::InputDescriptions"}};
     QWidget host;
     zv::Interface panel{&host};
 
@@ -93,7 +92,7 @@ private slots:
         }
         // The presets' entries are one translatable text with the number in it.
         QCOMPARE(p.combo("Angular frequency preset")->itemText(2),
-                 PseudoTranslator::mark("zv::Interface") + "Resonance 2");
+                 BracketingTranslator::bracketed("Resonance 2"));
     }
 
     // The canvas gets its method and precision by the English keys while the entries show
@@ -160,21 +159,20 @@ private slots:
         const QList<zv::InputDescription> before = zv::inputDescriptions();
         QList<zv::InputDescription> during;
         {
-            PseudoTranslator translator;
+            BracketingTranslator translator{{"zv::InputDescriptions"}};
             during = zv::inputDescriptions();
-            QCOMPARE(zv::inputLabel("Integration step"),
-                     PseudoTranslator::mark("zv::InputDescriptions") + "Step");
+            QCOMPARE(zv::inputLabel("Integration step"), BracketingTranslator::bracketed("Step"));
         }
         const QList<zv::InputDescription> after = zv::inputDescriptions();
         QCOMPARE(during.size(), before.size());
-        const QString mark = PseudoTranslator::mark("zv::InputDescriptions");
+        const auto mark = &BracketingTranslator::bracketed;
         for (qsizetype i = 0; i < before.size(); ++i) {
             QCOMPARE(during[i].name, before[i].name);
-            QCOMPARE(during[i].accessibleName, mark + before[i].accessibleName);
-            QCOMPARE(during[i].label, mark + before[i].label);
-            QCOMPARE(during[i].text, mark + before[i].text);
+            QCOMPARE(during[i].accessibleName, mark(before[i].accessibleName));
+            QCOMPARE(during[i].label, mark(before[i].label));
+            QCOMPARE(during[i].text, mark(before[i].text));
             QCOMPARE(after[i].label, before[i].label);
-            QVERIFY(!before[i].label.startsWith(mark));
+            QVERIFY(!BracketingTranslator::anyTranslated(before[i].label));
         }
         QCOMPARE(before.first().name, "Segment count");
         QCOMPARE(before.last().label, "Step");

@@ -7,23 +7,11 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "support/bracketing_translator.h"
+
 namespace {
 
 using zv::RunNotices;
-
-// Stands in for a loaded translation of the notices: each text of their context comes back in
-// brackets, so a notice made without the translator, or under another context, shows plain.
-class BracketingTranslator : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
-                      int /*n*/) const override {
-        if (QLatin1String(context) != QLatin1String("zv::RunNotices")) {
-            return {};
-        }
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
-    bool isEmpty() const override { return false; }
-};
 
 class RunNoticesTest : public QObject {
     Q_OBJECT
@@ -178,16 +166,14 @@ private slots:
             {"faster", [] { return RunNotices::speed(4.0); }, "4"},
             {"slower", [] { return RunNotices::speed(0.125); }, "1/8"},
         };
-        BracketingTranslator translator;
-        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const zv::test::BracketingTranslator translator{{"zv::RunNotices"}};
         for (const Case& c : cases) {
             const QString text = c.text();
             const QString where = QStringLiteral("%1: %2").arg(QLatin1String(c.what), text);
-            QVERIFY2(text.startsWith('[') && text.endsWith(']'), qPrintable(where));
+            QVERIFY2(zv::test::BracketingTranslator::translated(text), qPrintable(where));
             QVERIFY2(text.contains(c.number), qPrintable(where));
             QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("%\\d"))), qPrintable(where));
         }
-        QCoreApplication::removeTranslator(&translator);
     }
 
     void speedReadsAsAWholeNumberOrAFraction_data() {

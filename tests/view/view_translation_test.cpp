@@ -4,12 +4,12 @@
 #include <QSlider>
 #include <QtTest>
 
+#include "support/bracketing_translator.h"
 #include "support/canvas_rig.h"
-#include "support/pseudo_translator.h"
 #include "view/canvas_menu.h"
 #include "view/status_readout.h"
 
-using zv::test::PseudoTranslator;
+using zv::test::BracketingTranslator;
 
 class ViewTranslationTest : public QObject {
     Q_OBJECT
@@ -36,7 +36,7 @@ private slots:
         QFETCH(bool, frozen);
         QFETCH(int, magnification);
         QFETCH(int, lines);
-        PseudoTranslator translator;
+        const BracketingTranslator translator{{"zv::StatusReadout"}};
         zv::RunStatus status;
         status.state = static_cast<zv::RunStatus::State>(state);
         status.replay = replay;
@@ -45,30 +45,30 @@ private slots:
         status.realTimeFactor = 1.0f;
         const QStringList shown = zv::StatusReadout(status, magnification).lines();
         QCOMPARE(shown.size(), lines);
-        const QString mark = PseudoTranslator::mark("zv::StatusReadout");
         for (const QString& line : shown) {
-            QVERIFY2(line.startsWith(mark), qPrintable(line));
+            QVERIFY2(BracketingTranslator::translated(line), qPrintable(line));
         }
-        QCOMPARE(shown[1], mark + "12.34 s");
+        QCOMPARE(shown[1], BracketingTranslator::bracketed("12.34 s"));
     }
 
     // The menu's entries, and what the canvas tells a pointer and a screen reader.
     void menuAndCanvasTextsAreTranslated() {
-        PseudoTranslator translator;
-        const QString menu = PseudoTranslator::mark("zv::CanvasMenu");
-        using M = zv::CanvasMenu;
-        for (const QString& entry :
-             {M::straightenText(), M::magnifyText(), M::reduceText(), M::trueSizeText(),
-              M::copySetupText(), M::pasteSetupText(), M::stepText()}) {
-            QVERIFY2(entry.startsWith(menu), qPrintable(entry));
+        {
+            const BracketingTranslator menu{{"zv::CanvasMenu"}};
+            using M = zv::CanvasMenu;
+            for (const QString& entry :
+                 {M::straightenText(), M::magnifyText(), M::reduceText(), M::trueSizeText(),
+                  M::copySetupText(), M::pasteSetupText(), M::stepText()}) {
+                QVERIFY2(BracketingTranslator::translated(entry), qPrintable(entry));
+            }
         }
+        const BracketingTranslator canvas{{"zv::Canvas"}};
         zv::test::CanvasStack stack;
-        const QString canvas = PseudoTranslator::mark("zv::Canvas");
         QSlider* slider = stack.canvas.replaySlider();
         for (const QString& text :
              {stack.canvas.toolTip(), stack.canvas.accessibleName(),
               stack.canvas.accessibleDescription(), slider->toolTip(), slider->accessibleName()}) {
-            QVERIFY2(text.startsWith(canvas), qPrintable(text));
+            QVERIFY2(BracketingTranslator::translated(text), qPrintable(text));
         }
     }
 };
