@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>After Stop or while paused: replay the last run a recorded frame back and on (the first , shows the frame before the last). The slider along the canvas&apos;s bottom edge scrubs through it too; the readout then says &amp;quot;Replay&amp;quot; with the time, and a red line marks the same instant on the energy chart and the motion plot. Start leaves the replay; the set-up stays as it was.</source>
-        <translation>Tras Detener o en pausa: recorren la última simulación fotograma a fotograma hacia atrás y hacia delante (la primera , muestra el fotograma anterior al último). El control deslizante del borde inferior del lienzo también la recorre; el indicador dice entonces &amp;quot;Repetición&amp;quot; con el tiempo, y una línea roja marca el mismo instante en la gráfica de energía y en la de movimiento. Iniciar sale de la repetición; la configuración queda como estaba.</translation>
+        <translation>Tras Detener o en pausa: recorren la última simulación fotograma a fotograma hacia atrás y hacia delante (la primera pulsación de «,» muestra el fotograma anterior al último). El control deslizante del borde inferior del lienzo también la recorre; el indicador dice entonces &amp;quot;Repetición&amp;quot; con el tiempo, y una línea roja marca el mismo instante en la gráfica de energía y en la de movimiento. Iniciar sale de la repetición; la configuración queda como estaba.</translation>
     </message>
     <message>
         <source>%1: every deflection of the set-up chain back to zero, the chain hanging straight. Only while stopped; it reaches nodes dragged off the canvas too. In a number field Home moves the cursor instead.</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Copies the picture to the clipboard as an image.</source>
-        <translation>Copia la imagen al portapapeles como imagen.</translation>
+        <translation>Copia la imagen al portapapeles.</translation>
     </message>
     <message>
         <source>Copies the last run as CSV text: the run time and every node&apos;s deflection in m (the anchor&apos;s first) at each display update, up to the last ten minutes of run time.</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Cancelled after %1 of %2 integrations.</source>
-        <translation>Cancelado tras %1 de %2 integraciones.</translation>
+        <translation>Cálculo cancelado tras %1 de %2 integraciones.</translation>
     </message>
     <message>
         <source>The error at the end of %1 s of run time, for every step.</source>
@@ -1277,7 +1277,7 @@ F1: ayuda, con todas las teclas y lo que muestra la imagen.</translation>
     </message>
     <message>
         <source>Exact, linear, at %1 rad/s (period %2 s): amplitude %3 m, phase %4°.</source>
-        <translation>Lineal exacta, a %1 rad/s (periodo %2 s): amplitud %3 m, fase %4°.</translation>
+        <translation>Respuesta lineal exacta a %1 rad/s (periodo %2 s): amplitud %3 m, fase %4°.</translation>
     </message>
 </context>
 <context>
@@ -1539,8 +1539,8 @@ F1: ayuda, con todas las teclas y lo que muestra la imagen.</translation>
     <message numerus="yes">
         <source>Cancelled after %1 of %n frequencies.</source>
         <translation>
-            <numerusform>Cancelado tras %1 de %n frecuencia.</numerusform>
-            <numerusform>Cancelado tras %1 de %n frecuencias.</numerusform>
+            <numerusform>Medición cancelada tras %1 de %n frecuencia.</numerusform>
+            <numerusform>Medición cancelada tras %1 de %n frecuencias.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
