@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>Halve and double the run&apos;s speed, 1/8× to 8×, shown in the readout.</source>
-        <translation>Halbieren und verdoppeln das Tempo des Laufs, 1/8× bis 8×, angezeigt in der Anzeige.</translation>
+        <translation>Halbieren und verdoppeln das Tempo des Laufs, 1/8× bis 8×, zu sehen in der Anzeige.</translation>
     </message>
     <message>
         <source>Steps a paused run by one frame of run time, 1/30 s at the speed chosen: the chain, the time bar, the readout, the analysis view and the copied run follow. Never past a freeze or the time limit; not in a number field. The canvas&apos;s context menu has it as %1, the analysis view as &amp;quot;Step&amp;quot;.</source>
-        <translation>Schaltet einen pausierten Lauf um ein Bild Laufzeit weiter, 1/30 s beim gewählten Tempo: Die Kette, die Zeitleiste, die Anzeige, die Analyseansicht und der kopierte Lauf folgen. Nie über ein Einfrieren oder die Zeitgrenze hinaus; nicht in einem Zahlenfeld. Im Kontextmenü der Zeichenfläche heißt das %1, in der Analyseansicht &amp;quot;Schritt&amp;quot;.</translation>
+        <translation>Schaltet einen pausierten Lauf um ein Bild Laufzeit weiter, 1/30 s beim gewählten Tempo: Die Kette, die Zeitleiste, die Anzeige, die Analyseansicht und der kopierte Lauf folgen. Nie über ein Einfrieren oder die Zeitgrenze hinaus; nicht in einem Zahlenfeld. Im Kontextmenü der Zeichenfläche heißt der Befehl &amp;quot;%1&amp;quot;, in der Analyseansicht &amp;quot;Schritt&amp;quot;.</translation>
     </message>
     <message>
         <source>, and .</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>After Stop or while paused: replay the last run a recorded frame back and on (the first , shows the frame before the last). The slider along the canvas&apos;s bottom edge scrubs through it too; the readout then says &amp;quot;Replay&amp;quot; with the time, and a red line marks the same instant on the energy chart and the motion plot. Start leaves the replay; the set-up stays as it was.</source>
-        <translation>Nach Stopp oder während der Pause: den letzten Lauf ein aufgezeichnetes Bild zurück und vor wiedergeben (das erste , zeigt das Bild vor dem letzten). Auch der Schieberegler am unteren Rand der Zeichenfläche fährt durch die Aufzeichnung; die Anzeige zeigt dann &amp;quot;Wiedergabe&amp;quot; mit der Zeit, und eine rote Linie markiert denselben Zeitpunkt im Energiediagramm und im Bewegungsdiagramm. Start beendet die Wiedergabe; der Aufbau bleibt, wie er war.</translation>
+        <translation>Nach Stopp oder während der Pause: den letzten Lauf ein aufgezeichnetes Bild zurück und vor wiedergeben (das erste Drücken von , zeigt das Bild vor dem letzten). Auch der Schieberegler am unteren Rand der Zeichenfläche fährt durch die Aufzeichnung; die Anzeige zeigt dann &amp;quot;Wiedergabe&amp;quot; mit der Zeit, und eine rote Linie markiert denselben Zeitpunkt im Energiediagramm und im Bewegungsdiagramm. Start beendet die Wiedergabe; der Aufbau bleibt, wie er war.</translation>
     </message>
     <message>
         <source>%1: every deflection of the set-up chain back to zero, the chain hanging straight. Only while stopped; it reaches nodes dragged off the canvas too. In a number field Home moves the cursor instead.</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Move the keyboard focus: the bar&apos;s buttons, the inputs top to bottom, the canvas, then, while it is shown, the analysis view: its page&apos;s tab (Left and Right change the page) and that page&apos;s controls. A frame along the canvas&apos;s edges shows that it has the focus. Up and Down choose a mode in the list or a node in the node box.</source>
-        <translation>Bewegen den Tastaturfokus: die Schaltflächen der Leiste, die Eingaben von oben nach unten, die Zeichenfläche, dann, solange sie gezeigt wird, die Analyseansicht: den Reiter ihrer Seite (Pfeil links und Pfeil rechts wechseln die Seite) und die Bedienelemente dieser Seite. Ein Rahmen an den Rändern der Zeichenfläche zeigt, dass sie den Fokus hat. Pfeil auf und Pfeil ab wählen eine Mode in der Liste oder einen Punkt im Feld Punkt.</translation>
+        <translation>Bewegen den Tastaturfokus: die Schaltflächen der Leiste, die Eingaben von oben nach unten, die Zeichenfläche, dann, solange sie gezeigt wird, die Analyseansicht: den Reiter ihrer Seite (Pfeil links und Pfeil rechts wechseln die Seite) und die Bedienelemente dieser Seite. Ein Rahmen an den Rändern der Zeichenfläche zeigt, dass sie den Fokus hat. Pfeil auf und Pfeil ab wählen eine Mode in der Liste oder einen Punkt im Feld &amp;quot;Punkt&amp;quot;.</translation>
     </message>
     <message>
         <source>%1 on the canvas</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>The node turns white: a press grabs it. A node is grabbed within %1 pixels of its centre however small it is drawn, the nearest one if several are that close; the anchor is never grabbed.</source>
-        <translation>Der Punkt wird weiß: Ein Druck greift ihn. Ein Punkt wird im Umkreis von %1 Pixeln um seine Mitte gegriffen, wie klein er auch gezeichnet ist, von mehreren so nahen der nächste; der Aufhängepunkt wird nie gegriffen.</translation>
+        <translation>Der Punkt wird weiß: Drücken der Maustaste greift ihn. Ein Punkt wird im Umkreis von %1 Pixeln um seine Mitte gegriffen, wie klein er auch gezeichnet ist, von mehreren so nahen der nächste; der Aufhängepunkt wird nie gegriffen.</translation>
     </message>
     <message>
         <source>Drag a node (left button, while stopped)</source>
@@ -178,7 +178,7 @@
     <message>
         <source>The context menu: %1 (while stopped), %2, %3 and %4. Also %5, and %6 while stopped.</source>
         <extracomment>The canvas&apos;s context menu; %1 to %6 are its entries.</extracomment>
-        <translation>Das Kontextmenü: %1 (im gestoppten Zustand), %2, %3 und %4. Außerdem %5 und, im gestoppten Zustand, %6.</translation>
+        <translation>Das Kontextmenü: &amp;quot;%1&amp;quot; (im gestoppten Zustand), &amp;quot;%2&amp;quot;, &amp;quot;%3&amp;quot; und &amp;quot;%4&amp;quot;. Außerdem &amp;quot;%5&amp;quot; und, im gestoppten Zustand, &amp;quot;%6&amp;quot;.</translation>
     </message>
     <message>
         <source>Stopped, Running, Paused, Frozen</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Whose energies are shown: the run going, or once stopped the last one, with the run time of its latest state.</source>
-        <translation>Wessen Energien gezeigt werden: die des laufenden Laufs oder, nach dem Stopp, die des letzten, mit der Laufzeit seines jüngsten Zustands.</translation>
+        <translation>Wessen Energien gezeigt werden: die des aktuellen Laufs oder, nach dem Stopp, die des letzten, mit der Laufzeit seines jüngsten Zustands.</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Press Compute for the error at the end of the run time at every step.</source>
-        <translation>Berechnen drücken, um den Fehler am Ende der Laufzeit für jede Schrittweite zu erhalten.</translation>
+        <translation>„Berechnen“ drücken, um den Fehler am Ende der Laufzeit für jede Schrittweite zu erhalten.</translation>
     </message>
 </context>
 <context>
