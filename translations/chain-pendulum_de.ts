@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Halve and double the run&apos;s speed, 1/8× to 8×, shown in the readout.</source>
-        <translation>Halbieren und verdoppeln das Tempo des Laufs, 1/8× bis 8×, zu sehen in der Anzeige.</translation>
+        <translation>Halbieren bzw. verdoppeln das Tempo des Laufs, 1/8× bis 8×, zu sehen in der Anzeige.</translation>
     </message>
     <message>
         <source>Steps a paused run by one frame of run time, 1/30 s at the speed chosen: the chain, the time bar, the readout, the analysis view and the copied run follow. Never past a freeze or the time limit; not in a number field. The canvas&apos;s context menu has it as %1, the analysis view as &amp;quot;Step&amp;quot;.</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>After Stop or while paused: replay the last run a recorded frame back and on (the first , shows the frame before the last). The slider along the canvas&apos;s bottom edge scrubs through it too; the readout then says &amp;quot;Replay&amp;quot; with the time, and a red line marks the same instant on the energy chart and the motion plot. Start leaves the replay; the set-up stays as it was.</source>
-        <translation>Nach Stopp oder während der Pause: den letzten Lauf ein aufgezeichnetes Bild zurück und vor wiedergeben (das erste Drücken von , zeigt das Bild vor dem letzten). Auch der Schieberegler am unteren Rand der Zeichenfläche fährt durch die Aufzeichnung; die Anzeige zeigt dann &amp;quot;Wiedergabe&amp;quot; mit der Zeit, und eine rote Linie markiert denselben Zeitpunkt im Energiediagramm und im Bewegungsdiagramm. Start beendet die Wiedergabe; der Aufbau bleibt, wie er war.</translation>
+        <translation>Nach Stopp oder während der Pause: gehen im letzten Lauf ein aufgezeichnetes Bild zurück bzw. vor (das erste Drücken von , zeigt das Bild vor dem letzten). Auch der Schieberegler am unteren Rand der Zeichenfläche fährt durch die Aufzeichnung; die Anzeige zeigt dann &amp;quot;Wiedergabe&amp;quot; mit der Zeit, und eine rote Linie markiert denselben Zeitpunkt im Energiediagramm und im Bewegungsdiagramm. Start beendet die Wiedergabe; der Aufbau bleibt, wie er war.</translation>
     </message>
     <message>
         <source>%1: every deflection of the set-up chain back to zero, the chain hanging straight. Only while stopped; it reaches nodes dragged off the canvas too. In a number field Home moves the cursor instead.</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>Halve and double the run&apos;s speed, as [ and ] do, from %1 to %2; the label beside them shows the speed chosen.</source>
-        <translation>Halbieren und verdoppeln das Tempo des Laufs, wie [ und ], von %1 bis %2; die Beschriftung daneben zeigt das gewählte Tempo.</translation>
+        <translation>Halbieren bzw. verdoppeln das Tempo des Laufs, wie [ und ], von %1 bis %2; die Beschriftung daneben zeigt das gewählte Tempo.</translation>
     </message>
     <message>
         <source>Error chart</source>
@@ -1617,12 +1617,12 @@ F1: Hilfe, mit allen Tasten und dem, was das Bild zeigt.</translation>
     <message>
         <source>Slow motion: this computer cannot integrate the chain in real time, so the run shows %1% of real time. Fewer segments or a coarser step run faster.</source>
         <extracomment>%1 is a whole percentage.</extracomment>
-        <translation>Zeitlupe: Dieser Rechner kann die Kette nicht in Echtzeit integrieren, daher zeigt der Lauf %1&#xa0;% der Echtzeit. Weniger Segmente oder eine gröbere Schrittweite laufen schneller.</translation>
+        <translation>Zeitlupe: Dieser Rechner kann die Kette nicht in Echtzeit integrieren, daher zeigt der Lauf %1&#xa0;% der Echtzeit. Mit weniger Segmenten oder einer gröberen Schrittweite läuft die Simulation schneller.</translation>
     </message>
     <message>
         <source>Slow motion: this computer cannot integrate the chain at %1, so the run shows %2% of that speed. Fewer segments, a coarser step or a lower speed run faster.</source>
         <extracomment>%1 is the chosen speed as the status line shows it, e.g. &quot;2× speed&quot; or &quot;1/4× speed&quot;; %2 a whole percentage.</extracomment>
-        <translation>Zeitlupe: Dieser Rechner kann die Kette nicht mit %1 integrieren, daher zeigt der Lauf %2&#xa0;% dieses Tempos. Weniger Segmente, eine gröbere Schrittweite oder ein niedrigeres Tempo laufen schneller.</translation>
+        <translation>Zeitlupe: Dieser Rechner kann die Kette nicht mit %1 integrieren, daher zeigt der Lauf %2&#xa0;% dieses Tempos. Mit weniger Segmenten, einer gröberen Schrittweite oder einem niedrigeren Tempo läuft die Simulation schneller.</translation>
     </message>
     <message>
         <source>Nothing moves: the chain hangs straight and the driver stands still. Drag a node with the mouse while stopped, excite a mode in the analysis view (F2) or set the driver&apos;s amplitude, then Start.</source>
