@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Steps a paused run by one frame of run time, 1/30 s at the speed chosen: the chain, the time bar, the readout, the analysis view and the copied run follow. Never past a freeze or the time limit; not in a number field. The canvas&apos;s context menu has it as %1, the analysis view as &amp;quot;Step&amp;quot;.</source>
-        <translation>Avance une simulation en pause d’une image de temps simulé, 1/30 s à la vitesse choisie&#xa0;: la chaîne, la barre de temps, l’affichage, la vue d’analyse et la simulation copiée suivent. Jamais au-delà du moment où la simulation se fige ni de la limite de temps&#xa0;; sans effet dans un champ numérique. Le menu contextuel de la zone de dessin le propose sous le nom %1, la vue d’analyse sous le nom «&#xa0;Pas à pas&#xa0;».</translation>
+        <translation>Avance une simulation en pause d’une image de temps simulé, 1/30 s à la vitesse choisie&#xa0;: la chaîne, la barre de temps, l’affichage, la vue d’analyse et la simulation copiée suivent. Jamais au-delà du moment où la simulation se fige ni de la limite de temps&#xa0;; sans effet dans un champ numérique. Le menu contextuel de la zone de dessin le propose sous le nom «&#xa0;%1&#xa0;», la vue d’analyse sous le nom «&#xa0;Pas à pas&#xa0;».</translation>
     </message>
     <message>
         <source>, and .</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>The node turns white: a press grabs it. A node is grabbed within %1 pixels of its centre however small it is drawn, the nearest one if several are that close; the anchor is never grabbed.</source>
-        <translation>La masse devient blanche&#xa0;: un clic la saisit. Une masse est saisie à moins de %1 pixels de son centre, si petite qu’elle soit dessinée, la plus proche si plusieurs sont aussi près&#xa0;; le point d’attache n’est jamais saisi.</translation>
+        <translation>La masse devient blanche&#xa0;: un appui sur le bouton de la souris la saisit. Une masse est saisie à moins de %1 pixels de son centre, si petite qu’elle soit dessinée, la plus proche si plusieurs sont aussi près&#xa0;; le point d’attache n’est jamais saisi.</translation>
     </message>
     <message>
         <source>Drag a node (left button, while stopped)</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>The deflections are drawn ten (or 2, 5, 20) times their true size; shown whenever they are not drawn at true size.</source>
-        <translation>Les élongations sont dessinées dix (ou 2, 5, 20) fois plus grandes que leur taille réelle&#xa0;; affiché chaque fois qu’elles ne sont pas dessinées à leur taille réelle.</translation>
+        <translation>Les élongations sont dessinées dix (ou 2, 5, 20) fois plus grandes que leur taille réelle&#xa0;; cette ligne apparaît chaque fois qu’elles ne sont pas dessinées à leur taille réelle.</translation>
     </message>
     <message>
         <source>F1: help</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Cancelled after %1 of %2 integrations.</source>
-        <translation>Annulé après %1 intégrations sur %2.</translation>
+        <translation>Calcul annulé après %1 des %2 intégrations.</translation>
     </message>
     <message>
         <source>The error at the end of %1 s of run time, for every step.</source>
@@ -918,7 +918,7 @@ F1&#xa0;: aide, avec toutes les touches et ce que montre l’image.</translation
     </message>
     <message>
         <source>Diverged</source>
-        <translation>A divergé</translation>
+        <translation>Divergence</translation>
     </message>
     <message>
         <source>Current choice</source>
@@ -1519,7 +1519,7 @@ F1&#xa0;: aide, avec toutes les touches et ce que montre l’image.</translation
     </message>
     <message>
         <source>With density the measured peaks fall below the curve: the quadratic drag, growing with the square of the speed, damps the large swings at a resonance most.</source>
-        <translation>Avec une masse volumique, les pics mesurés passent sous la courbe&#xa0;: le frottement quadratique, qui croît comme le carré de la vitesse, amortit surtout les grandes oscillations à une résonance.</translation>
+        <translation>Avec une masse volumique non nulle, les pics mesurés passent sous la courbe&#xa0;: le frottement quadratique, qui croît comme le carré de la vitesse, amortit surtout les grandes oscillations à une résonance.</translation>
     </message>
     <message>
         <source>The driver stands still: set its amplitude above 0 to measure.</source>
@@ -1539,8 +1539,8 @@ F1&#xa0;: aide, avec toutes les touches et ce que montre l’image.</translation
     <message numerus="yes">
         <source>Cancelled after %1 of %n frequencies.</source>
         <translation>
-            <numerusform>Annulé après %1 fréquence sur %n.</numerusform>
-            <numerusform>Annulé après %1 fréquences sur %n.</numerusform>
+            <numerusform>Mesure annulée après %1 sur %n fréquence.</numerusform>
+            <numerusform>Mesure annulée après %1 des %n fréquences.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1602,17 +1602,17 @@ F1&#xa0;: aide, avec toutes les touches et ce que montre l’image.</translation
     <message>
         <source>Inaccurate since %1 s: the chain&apos;s energy no longer matches the driver&apos;s work and the drag losses (off by more than %2% of the run&apos;s largest energy), so the motion shown is the method&apos;s error, not the chain&apos;s. For the true motion press Stop, choose &quot;RK4&quot; or a smaller step, then Start.</source>
         <extracomment>%2 is a whole percentage. &quot;RK4&quot; is the panel&apos;s integrator choice, Stop and Start its buttons: use their words as the translated panel shows them.</extracomment>
-        <translation>Imprécis depuis %1 s&#xa0;: l’énergie de la chaîne ne correspond plus au travail de l’excitateur et aux pertes par frottement (écart de plus de %2&#xa0;% de la plus grande énergie de la simulation)&#xa0;; le mouvement affiché est donc l’erreur de la méthode, non celui de la chaîne. Pour obtenir le mouvement réel, appuyez sur «&#xa0;Arrêter&#xa0;», choisissez «&#xa0;RK4&#xa0;» ou un pas plus petit, puis appuyez sur «&#xa0;Démarrer&#xa0;».</translation>
+        <translation>Simulation imprécise depuis %1 s&#xa0;: l’énergie de la chaîne ne correspond plus au travail de l’excitateur et aux pertes par frottement (écart de plus de %2&#xa0;% de la plus grande énergie de la simulation)&#xa0;; le mouvement affiché est donc l’erreur de la méthode, non celui de la chaîne. Pour obtenir le mouvement réel, appuyez sur «&#xa0;Arrêter&#xa0;», choisissez «&#xa0;RK4&#xa0;» ou un pas plus petit, puis appuyez sur «&#xa0;Démarrer&#xa0;».</translation>
     </message>
     <message>
         <source>Inaccurate since %1 s: the chain&apos;s energy no longer matches the driver&apos;s work and the drag losses (off by more than %2% of the run&apos;s largest energy), so the motion shown is the method&apos;s error, not the chain&apos;s. For the true motion press Stop, choose &quot;Double&quot; precision or a smaller step, then Start.</source>
         <extracomment>%2 is a whole percentage. &quot;Double&quot; is the panel&apos;s precision choice, Stop and Start its buttons: use their words as the translated panel shows them.</extracomment>
-        <translation>Imprécis depuis %1 s&#xa0;: l’énergie de la chaîne ne correspond plus au travail de l’excitateur et aux pertes par frottement (écart de plus de %2&#xa0;% de la plus grande énergie de la simulation)&#xa0;; le mouvement affiché est donc l’erreur de la méthode, non celui de la chaîne. Pour obtenir le mouvement réel, appuyez sur «&#xa0;Arrêter&#xa0;», choisissez la précision «&#xa0;Double&#xa0;» ou un pas plus petit, puis appuyez sur «&#xa0;Démarrer&#xa0;».</translation>
+        <translation>Simulation imprécise depuis %1 s&#xa0;: l’énergie de la chaîne ne correspond plus au travail de l’excitateur et aux pertes par frottement (écart de plus de %2&#xa0;% de la plus grande énergie de la simulation)&#xa0;; le mouvement affiché est donc l’erreur de la méthode, non celui de la chaîne. Pour obtenir le mouvement réel, appuyez sur «&#xa0;Arrêter&#xa0;», choisissez la précision «&#xa0;Double&#xa0;» ou un pas plus petit, puis appuyez sur «&#xa0;Démarrer&#xa0;».</translation>
     </message>
     <message>
         <source>Inaccurate since %1 s: the chain&apos;s energy no longer matches the driver&apos;s work and the drag losses (off by more than %2% of the run&apos;s largest energy), so the motion shown is the method&apos;s error, not the chain&apos;s. For the true motion press Stop, choose a smaller step, then Start.</source>
         <extracomment>%2 is a whole percentage. Stop and Start are the panel&apos;s buttons: use their labels as the translated panel shows them.</extracomment>
-        <translation>Imprécis depuis %1 s&#xa0;: l’énergie de la chaîne ne correspond plus au travail de l’excitateur et aux pertes par frottement (écart de plus de %2&#xa0;% de la plus grande énergie de la simulation)&#xa0;; le mouvement affiché est donc l’erreur de la méthode, non celui de la chaîne. Pour obtenir le mouvement réel, appuyez sur «&#xa0;Arrêter&#xa0;», choisissez un pas plus petit, puis appuyez sur «&#xa0;Démarrer&#xa0;».</translation>
+        <translation>Simulation imprécise depuis %1 s&#xa0;: l’énergie de la chaîne ne correspond plus au travail de l’excitateur et aux pertes par frottement (écart de plus de %2&#xa0;% de la plus grande énergie de la simulation)&#xa0;; le mouvement affiché est donc l’erreur de la méthode, non celui de la chaîne. Pour obtenir le mouvement réel, appuyez sur «&#xa0;Arrêter&#xa0;», choisissez un pas plus petit, puis appuyez sur «&#xa0;Démarrer&#xa0;».</translation>
     </message>
     <message>
         <source>Slow motion: this computer cannot integrate the chain in real time, so the run shows %1% of real time. Fewer segments or a coarser step run faster.</source>
