@@ -1372,7 +1372,7 @@ F1&#xa0;: aide, avec toutes les touches et ce que montre l’image.</translation
     </message>
     <message>
         <source>Show the whole range of driving frequencies again (or double-click the plot); the wheel zooms about the pointer, a drag with the right button zooms to a range</source>
-        <translation>Afficher de nouveau toute la plage des fréquences d’excitation (ou double-cliquer sur le tracé)&#xa0;; la molette zoome autour du pointeur, un glissé avec le bouton droit zoome sur une plage</translation>
+        <translation>Afficher de nouveau toute la plage des pulsations d’excitation (ou double-cliquer sur le tracé)&#xa0;; la molette zoome autour du pointeur, un glissé avec le bouton droit zoome sur une plage</translation>
     </message>
     <message>
         <source>Settled: %1, capped: %2, below resolution: %3.</source>
@@ -1439,7 +1439,7 @@ F1&#xa0;: aide, avec toutes les touches et ce que montre l’image.</translation
     </message>
     <message>
         <source>Steady-state amplitude against the driving frequency; dashed lines mark the normal modes, the red line the driver. Click or drag while stopped to set the driver&apos;s frequency</source>
-        <translation>Amplitude en régime permanent en fonction de la fréquence d’excitation&#xa0;; les lignes en tirets marquent les modes propres, la ligne rouge l’excitateur. À l’arrêt, cliquer ou glisser pour régler la fréquence de l’excitateur</translation>
+        <translation>Amplitude en régime permanent en fonction de la pulsation d’excitation&#xa0;; les lignes en tirets marquent les modes propres, la ligne rouge l’excitateur. À l’arrêt, cliquer ou glisser pour régler la pulsation de l’excitateur</translation>
     </message>
     <message>
         <source>Motion</source>
