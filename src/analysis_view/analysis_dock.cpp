@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -26,6 +27,25 @@
 #include "analysis_view/widget_helpers.h"
 
 namespace zv {
+
+namespace {
+
+// A page in a scroll area of its own: where the window is too short for its charts and texts,
+// texts that wrap into more lines in another language included, the page scrolls rather than
+// raise the dock's least height past the window's, which would cut off its bottom rows. As wide
+// as the page needs beside a vertical scroll bar, so that the dock's least width holds the page.
+QScrollArea* scrolling(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setWidget(page);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setMinimumWidth(page->minimumSizeHint().width() +
+                          area->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    return area;
+}
+
+}  // namespace
 
 AnalysisDock::AnalysisDock(RunDriver& run, SetupModel& model, QWidget* parent)
     //: The analysis view's title, while no run has an error to show
@@ -97,19 +117,12 @@ AnalysisDock::AnalysisDock(RunDriver& run, SetupModel& model, QWidget* parent)
     barsLayout->addWidget(modeBars);
     column->addWidget(barsBox);
     auto* pages = new QTabWidget;
-    pages->addTab(content, tr("Modes and energy"));
+    pages->addTab(scrolling(content), tr("Modes and energy"));
     responses = new ResponsePage;
     //: The page of the chain's frequency response
-    pages->addTab(responses, tr("Response"));
+    pages->addTab(scrolling(responses), tr("Response"));
     accuracy = new AccuracyPage;
-    // Its two charts and their texts are taller than the other pages: they scroll rather than
-    // raise the dock's minimum height past the window's.
-    auto* accuracyScroll = new QScrollArea;
-    accuracyScroll->setWidget(accuracy);
-    accuracyScroll->setWidgetResizable(true);
-    accuracyScroll->setFrameShape(QFrame::NoFrame);
-    accuracyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pages->addTab(accuracyScroll, tr("Accuracy"));
+    pages->addTab(scrolling(accuracy), tr("Accuracy"));
     setWidget(pages);
     setMinimumWidth(360);
     // The keyboard reaches every control, page by page: the page's tab (the arrows change the

@@ -32,6 +32,7 @@
 #include "run/frame_rate.h"
 #include "run/run_driver.h"
 #include "run/setup_model.h"
+#include "support/analysis_pages.h"
 #include "support/bracketing_translator.h"
 
 // Every text the analysis view shows, or tells accessibility tools, goes through Qt's
@@ -209,7 +210,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&dock));
         }
         // The curve, computed on a thread of its own once the page is shown, names the node.
-        pages->setCurrentWidget(&dock.responsePage());
+        zv::test::showPage(*pages, &dock.responsePage());
         zv::ResponseChart* chart = dock.responsePage().responseChart();
         QTRY_COMPARE_WITH_TIMEOUT(
             chart->pickedSeries()->name(),

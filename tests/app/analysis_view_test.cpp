@@ -40,6 +40,7 @@
 #include "numerics/chain_resonances.h"
 #include "panel/interface.h"
 #include "run/run_notices.h"
+#include "support/analysis_pages.h"
 #include "support/cut_texts.h"
 #include "support/main_window_parts.h"
 #include "support/manual_clock.h"
@@ -730,7 +731,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), w.main->minimumWidth(), TIMEOUT_MS);
         auto* page = w.dock->findChild<zv::ResponsePage*>();
         QVERIFY(page != nullptr);
-        w.dock->findChild<QTabWidget*>()->setCurrentWidget(page);
+        zv::test::showPage(*w.dock->findChild<QTabWidget*>(), page);
         w.doubleBoxNamed("Amplitude")->setValue(0.1);
         w.doubleBoxNamed("Viscosity")->setValue(0.3);
         page->findChild<QCheckBox*>()->setChecked(true);
@@ -824,7 +825,7 @@ private slots:
         w.main->resize(zv::CentralWidget::MINIMUM_WIDTH, w.main->height());
         QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), w.main->minimumWidth(), TIMEOUT_MS);
         auto* page = w.dock->findChild<zv::ResponsePage*>();
-        w.dock->findChild<QTabWidget*>()->setCurrentWidget(page);
+        zv::test::showPage(*w.dock->findChild<QTabWidget*>(), page);
         // The driver at a tenth of the node's swing, the node a quarter period behind, over the
         // plot's whole window.
         zv::MotionTrace::Snapshot motion;
@@ -863,7 +864,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
         w.main->resize(zv::CentralWidget::MINIMUM_WIDTH, w.main->height());
         QTRY_COMPARE_WITH_TIMEOUT(w.main->width(), w.main->minimumWidth(), TIMEOUT_MS);
-        w.dock->findChild<QTabWidget*>()->setCurrentWidget(&w.dock->responsePage());
+        zv::test::showPage(*w.dock->findChild<QTabWidget*>(), &w.dock->responsePage());
         const int dockWidth = w.dock->width();
         auto* readout = partNamed<QLabel>(w.dock->responsePage(), "Motion measured");
         QVERIFY(readout != nullptr);
@@ -967,7 +968,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
         auto* pages = w.dock->findChild<QTabWidget*>();
         QVERIFY(pages != nullptr);
-        pages->setCurrentWidget(&w.dock->responsePage());
+        zv::test::showPage(*pages, &w.dock->responsePage());
         auto* slower = partNamed<QPushButton>(w.dock->responsePage(), "Slower");
         auto* faster = partNamed<QPushButton>(w.dock->responsePage(), "Faster");
         auto* speed = partNamed<QLabel>(w.dock->responsePage(), "Speed");
@@ -1006,7 +1007,7 @@ private slots:
         const Window w = Window::find();
         QTest::mouseClick(w.analysisButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
-        w.dock->findChild<QTabWidget*>()->setCurrentWidget(&w.dock->responsePage());
+        zv::test::showPage(*w.dock->findChild<QTabWidget*>(), &w.dock->responsePage());
         auto* step = partNamed<QPushButton>(*w.dock, "Step");
         QVERIFY(step != nullptr);
         QVERIFY(!step->isEnabled());
@@ -1121,7 +1122,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.dock->isVisible(), TIMEOUT_MS);
         auto* pages = w.dock->findChild<QTabWidget*>();
         if (focus == "node box") {
-            pages->setCurrentWidget(&w.dock->responsePage());
+            zv::test::showPage(*pages, &w.dock->responsePage());
         }
         QWidget* focused = focus == "Analysis button" ? static_cast<QWidget*>(w.analysisButton)
                            : focus == "modes list"    ? static_cast<QWidget*>(w.modeList())

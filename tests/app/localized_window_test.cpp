@@ -183,7 +183,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("room");
         for (const char* kind : {"label", "wrapped label", "button", "check box", "group box",
-                                 "tab", "combo box", "spin box"}) {
+                                 "tab", "combo box", "spin box", "label beyond its parent"}) {
             QTest::addRow("%s cut", kind) << QString(kind) << false;
             QTest::addRow("%s whole", kind) << QString(kind) << true;
         }
@@ -194,7 +194,7 @@ private slots:
         const QString text = QStringLiteral("A rather long text that needs its room");
         QWidget top;
         std::unique_ptr<QWidget> widget;
-        if (kind == "label" || kind == "wrapped label") {
+        if (kind == "label" || kind == "wrapped label" || kind == "label beyond its parent") {
             auto* label = new QLabel(text, &top);
             label->setWordWrap(kind == "wrapped label");
             widget.reset(label);
@@ -224,6 +224,10 @@ private slots:
         if (kind == "wrapped label" && !room) {
             // Wrapped into lines, the text needs more than one line's height.
             widget->setGeometry(0, 0, 60, widget->fontMetrics().height());
+        } else if (kind == "label beyond its parent") {
+            // Room of its own, but its bottom half past its window's edge.
+            widget->setGeometry(0, room ? 0 : whole.height() / 2 + 10, whole.width(),
+                                whole.height());
         } else {
             widget->setGeometry(0, 0, size.width(), size.height());
         }

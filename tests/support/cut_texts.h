@@ -7,6 +7,7 @@
 // where to look. Only what is visible counts: a hidden page shows nothing.
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QChartView>
 #include <QCheckBox>
@@ -254,7 +255,49 @@ inline void checkChart(const QChartView& view, QStringList& cut) {
     }
 }
 
+// Whether a widget of text lies wholly within each of its ancestors up to its window: a widget
+// laid out past its parent's edge is cut there, however much room it has of its own. The
+// viewport of a scroll area is exempt, since the user scrolls to what lies beyond it.
+inline void checkInside(const QWidget& w, QStringList& cut) {
+    QRect rect(QPoint(0, 0), w.size());
+    for (const QWidget* child = &w; !child->isWindow(); child = child->parentWidget()) {
+        const QWidget* parent = child->parentWidget();
+        rect.translate(child->pos());
+        if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) != nullptr &&
+            static_cast<const QAbstractScrollArea*>(parent->parentWidget())->viewport() == parent) {
+            return;
+        }
+        if (!QRect(QPoint(0, 0), parent->size()).contains(rect)) {
+            cut << QStringLiteral("%1 lies at %2,%3 %4x%5 in %6 of %7x%8 px")
+                       .arg(where(w))
+                       .arg(rect.x())
+                       .arg(rect.y())
+                       .arg(rect.width())
+                       .arg(rect.height())
+                       .arg(where(*parent))
+                       .arg(parent->width())
+                       .arg(parent->height());
+            return;
+        }
+    }
+}
+
+inline bool showsText(const QWidget& w) {
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        return !label->text().isEmpty() && label->pixmap().isNull();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        return !button->text().isEmpty();
+    }
+    return qobject_cast<const QGroupBox*>(&w) || qobject_cast<const QTabBar*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) ||
+           qobject_cast<const QChartView*>(&w);
+}
+
 inline void checkOne(const QWidget& w, QStringList& cut) {
+    if (showsText(w)) {
+        checkInside(w, cut);
+    }
     if (const auto* label = qobject_cast<const QLabel*>(&w)) {
         checkLabel(*label, cut);
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
