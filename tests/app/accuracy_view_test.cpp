@@ -20,6 +20,7 @@
 #include "app/central_widget.h"
 #include "panel/interface.h"
 #include "run/run_driver.h"
+#include "support/main_window_parts.h"
 #include "support/manual_clock.h"
 
 // The accuracy page in the program's own window, fed by the real run: the dock's title shows
@@ -34,28 +35,8 @@ constexpr int TIMEOUT_MS = 60000;
 constexpr int RUN_MS = 2000;
 constexpr int CLOCK_STEP_MS = 100;
 
-struct Window {
-    QMainWindow* main = nullptr;
-    zv::RunDriver* run = nullptr;
-    zv::Interface* panel = nullptr;
-    zv::AnalysisDock* dock = nullptr;
-
-    static Window find() {
-        Window w;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* m = qobject_cast<QMainWindow*>(top)) {
-                w.main = m;
-            }
-        }
-        if (w.main != nullptr) {
-            if (auto* central = w.main->findChild<zv::CentralWidget*>()) {
-                w.run = &central->run();
-            }
-            w.panel = w.main->findChild<zv::Interface*>();
-            w.dock = w.main->findChild<zv::AnalysisDock*>();
-        }
-        return w;
-    }
+struct Window : zv::test::MainWindowParts {
+    static Window find() { return {MainWindowParts::find()}; }
 
     QPushButton* button(const QString& text) const {
         for (QPushButton* b : panel->buttonWidget.findChildren<QPushButton*>()) {
