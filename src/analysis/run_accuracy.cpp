@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "analysis/exact_motion.h"
+#include "analysis/keep_every_other.h"
 #include "analysis/lowest_priority.h"
 #include "numerics/ode.h"
 #include "numerics/pendulum_ode.h"
@@ -235,11 +236,7 @@ void RunAccuracy::compareLocked(double t, const std::vector<double>& deflections
     if (history.size() < HISTORY_LIMIT) {
         return;
     }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < history.size(); i += 2) {
-        history[kept++] = history[i];
-    }
-    history.resize(kept);
+    keepEveryOther(history);
     stride *= 2;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/keep_every_other.h"
+
 namespace zv {
 
 void RunAnalysis::setActive(bool value) {
@@ -125,11 +127,7 @@ void RunAnalysis::recordLocked() {
     }
     // Keep the even entries: the spacing doubles and stays uniform, and the next one recorded
     // lies one old stride after the last one dropped.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < history.size(); i += 2) {
-        history[kept++] = history[i];
-    }
-    history.resize(kept);
+    keepEveryOther(history);
     sinceRecorded = stride;
     stride *= 2;
 }
