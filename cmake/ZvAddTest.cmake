@@ -30,7 +30,13 @@ function(zv_add_test name)
   endif()
   if(ARG_GUI)
     add_test(NAME ${name} COMMAND ${ZV_OWN_DISPLAY} $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES LABELS gui)
+    # A window suite on a busy machine waits on software OpenGL and on the analysis' workers,
+    # which run at the lowest priority and get little of a loaded machine: bounds for a hang,
+    # generous enough for that, the QtTest function's (default five minutes) inside the suite's.
+    set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 1200)
+    if(ARG_QTEST)
+      set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1140000")
+    endif()
     # Showing a widget starts Qt's accessibility bridge and its D-Bus thread, and Mesa runs
     # worker threads of its own; uninstrumented Qt, GLib and Mesa synchronise them in ways
     # ThreadSanitizer cannot see. Allocator and system calls made from those libraries do not
